@@ -50,8 +50,11 @@ protected:
 
     std::unique_ptr<Form1> m_form = loadedForm();
     // Noon UTC at the March equinox: day in Europe and Africa.
+    // Seen from Berlin.
     viewmodel::WindowModel m_model{
-        *m_form, [] { return QDateTime(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC); }};
+        *m_form, [] { return QDateTime(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC); },
+        localtime::ZoneDirectory(), facts::IsoCodes::systemFolder(),
+        localtime::ViewerZone(QTimeZone("Europe/Berlin"))};
 };
 
 } // namespace
@@ -80,11 +83,15 @@ TEST_F(MapModelTest, TheToolTipTellsTheDotTheCountryAndTheColumn)
     show(u"germany"_s);
     const QPointF berlin = onWidget(52.5, 13.0 + 22 / 60.0);
     const QStringList lines = tipLines(berlin + QPointF(2, 1));
-    ASSERT_EQ(lines.size(), 3) << lines.join(u" | "_s).toStdString();
-    EXPECT_TRUE(lines[0].startsWith(u"Europe/Berlin: Fr. 13:00, Tag, Sonnenaufgang "_s));
+    // The dot's zone, then "here", which is Berlin too, then the country and the column.
+    ASSERT_EQ(lines.size(), 4) << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(
+        u"Europe/Berlin: Fr. 13:00 (gleiche Zeit wie hier), Tag, Sonnenaufgang "_s))
+        << lines[0].toStdString();
     EXPECT_TRUE(m_model.localTime().details().contains(lines[0]));
-    EXPECT_EQ(lines[1], u"Deutschland (DE)"_s);
-    EXPECT_TRUE(lines[2].startsWith(u"UTC+1 · 13:00 · "_s)) << lines[2].toStdString();
+    EXPECT_EQ(lines[1], u"Hier: Europe/Berlin, Fr. 13:00"_s);
+    EXPECT_EQ(lines[2], u"Deutschland (DE)"_s);
+    EXPECT_TRUE(lines[3].startsWith(u"UTC+1 · 13:00 · "_s)) << lines[3].toStdString();
     // Beyond the pointer's reach of the dot, the country and the column; over the sea, the column.
     EXPECT_EQ(tipLines(berlin + QPointF(5, 0)).size(), 2);
     const QStringList sea = tipLines(onWidget(30.0, -40.0));

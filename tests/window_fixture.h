@@ -15,14 +15,22 @@ protected:
     std::unique_ptr<orbisco::Form1> m_form;
     std::unique_ptr<orbisco::ui::MainWindow> m_window;
 
+    // The viewer the window tests see from, whatever the machine's zone.
+    static orbisco::localtime::ViewerZone inBerlin()
+    {
+        return orbisco::localtime::ViewerZone(QTimeZone("Europe/Berlin"));
+    }
+
     // clock: the instant now for the local time and the map's column times; the system's if empty.
+    // viewer: the viewer's own zone.
     void open(const QString &commandLine = {},
-              const orbisco::localtime::MinuteClock::Clock &clock = {})
+              const orbisco::localtime::MinuteClock::Clock &clock = {},
+              orbisco::localtime::ViewerZone viewer = inBerlin())
     {
         m_window.reset();
         m_form = std::make_unique<orbisco::Form1>(commandLine);
         m_form->raiseLoad();
-        m_window = std::make_unique<orbisco::ui::MainWindow>(*m_form, clock);
+        m_window = std::make_unique<orbisco::ui::MainWindow>(*m_form, clock, std::move(viewer));
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -52,9 +52,12 @@ class MapTest : public WindowFixture
 
 private:
     // Opens the window at m_now, and waits for its clock to start, after the first paint.
-    void open(const QString &commandLine = {})
+    // Seen from UTC, whose zone has no place, and no mark of "here" on the map, unless told.
+    void open(const QString &commandLine = {},
+              localtime::ViewerZone viewer = localtime::ViewerZone(QTimeZone("UTC")))
     {
-        WindowFixture::open(commandLine, [this] { return m_now; });
+        WindowFixture::open(
+            commandLine, [this] { return m_now; }, std::move(viewer));
         QTRY_VERIFY(m_window->localTime().isStarted());
     }
     QDateTime m_now{QDate(2026, 1, 14), QTime(13, 32), Qt::UTC};
@@ -349,7 +352,8 @@ private slots:
         }
         // A dot's tool tip: the zone's line from the read-out, then the column's.
         const QString tip = toolTipAt(berlin + kInside + QPoint(3, 1));
-        QVERIFY2(tip.startsWith(u"Europe/Berlin: Fr. 13:00, Tag, Sonnenaufgang "_s),
+        QVERIFY2(tip.startsWith(
+                     u"Europe/Berlin: Fr. 13:00 (1 Std. später als hier), Tag, Sonnenaufgang "_s),
                  qPrintable(tip));
         QVERIFY2(tip.section(u'\n', -1).startsWith(u"UTC+1 · 13:00 · "_s), qPrintable(tip));
         QVERIFY(m_window->localTime().details().contains(tip.section(u'\n', 0, 0)));
@@ -403,7 +407,8 @@ private slots:
         QCOMPARE(readout->text(), u"Ortszeit in 3 Std.: Mi. 17:32"_s);
         const QString later = readout->toolTip();
         QVERIFY2(later.startsWith(u"Angezeigt: Mi. 14.01.2026 16:32 UTC, in 3 Std. (J oder "
-                                  "Klick: jetzt)\nUTC+01:00 Europe/Berlin: Mi. 17:32"_s),
+                                  "Klick: jetzt)\nHier (UTC): Mi. 16:32\n"
+                                  "UTC+01:00 Europe/Berlin: Mi. 17:32 (1 Std. später als hier)"_s),
                  qPrintable(later));
         QCOMPARE(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Description),
                  later);
@@ -668,6 +673,52 @@ private slots:
         m_form->Text1.setText(u"malta"_s);
         const QPoint nearMalta = onPicture(35.9, 14.5) + kInside + QPoint(5, 3);
         QVERIFY(toolTipAt(nearMalta).contains(u"Malta (MT)"_s));
+    }
+
+    void hereIsMarkedWhereTheViewerIs()
+    {
+        // Friday 11 December 2026, 17:30 in Berlin: night there, and Japan shown, whose dot is
+        // far away.
+        m_now = QDateTime(QDate(2026, 12, 11), QTime(16, 30), Qt::UTC);
+        open(u"japan"_s, localtime::ViewerZone(QTimeZone("UTC")));
+        const QImage unmarked = map()->grab().toImage();
+        open(u"japan"_s, localtime::ViewerZone(QTimeZone("Europe/Berlin")));
+        const QImage marked = map()->grab().toImage();
+        QCOMPARE(marked.size(), unmarked.size());
+
+        // A ring at Berlin's place in zone.tab, dark outside, light inside, and nothing else
+        // changed: every pixel that differs lies within 4 points of the place.
+        const QPoint berlin = onPicture(52.5, 13.0 + 22 / 60.0) + kInside;
+        const qreal ratio = marked.devicePixelRatio();
+        double darkest = 255, lightest = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) == unmarked.pixel(x, y))
+                    continue;
+                const QPointF at = QPointF(x + 0.5, y + 0.5) / ratio;
+                const double distance = QLineF(at, QPointF(berlin) + QPointF(0.5, 0.5)).length();
+                QVERIFY2(distance <= 5.0, qPrintable(u"%1,%2"_s.arg(at.x()).arg(at.y())));
+                const double light = luminance(marked.pixel(x, y));
+                if (distance >= 2.6)
+                    darkest = std::min(darkest, light);
+                else
+                    lightest = std::max(lightest, light);
+            }
+        }
+        QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+        QVERIFY2(lightest > 200, qPrintable(QString::number(lightest)));
+
+        // Pointing at it: "here", then the country there and the column.
+        const QStringList tip = toolTipAt(berlin + QPoint(1, 0)).split(u'\n');
+        QCOMPARE(tip.size(), 3);
+        QCOMPARE(tip[0], u"Hier: Europe/Berlin, Fr. 17:30"_s);
+        QCOMPARE(tip[1], u"Deutschland (DE)"_s);
+        QVERIFY2(tip[2].startsWith(u"UTC+1 · 17:30 · "_s), qPrintable(tip[2]));
+        // And it keeps its place, and the time, as the shown time moves.
+        map()->setFocus();
+        QTest::keyClick(map(), Qt::Key_PageUp);
+        QCOMPARE(toolTipAt(berlin + QPoint(1, 0)).section(u'\n', 0, 0),
+                 u"Hier: Europe/Berlin, Fr. 18:30"_s);
     }
 
     void aDotsToolTipNamesTheNearestZone()

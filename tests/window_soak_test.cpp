@@ -2,7 +2,8 @@
 // deleting, arrow keys and clicks in the list, presses on the map and on the bar, focus changes,
 // ticks of the window's minute clock, some of them to years far from today, and countries shown
 // with and without outlines, by code or by German name with Enter, with the map's tool tip; the
-// shown time moved by key and wheel, and back.
+// shown time moved by key and wheel, and back; half of them seen from a zone far from UTC, half
+// from UTC itself.
 // After each one the window must agree with itself and with the built-in records, and memory must
 // not creep.
 #include "app/form1.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <ctime>
 #include <malloc.h>
 #include <random>
 #include <unistd.h>
@@ -91,8 +94,22 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
+    void randomActionsKeepTheWindowConsistent_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<bool>("hasPlace");
+        QTest::newRow("far from UTC") << QByteArray("Pacific/Kiritimati") << true;
+        QTest::newRow("UTC") << QByteArray("UTC") << false;
+    }
+
     void randomActionsKeepTheWindowConsistent()
     {
+        // The viewer's zone, the system's as the window reads it.
+        QFETCH(QByteArray, zone);
+        QFETCH(bool, hasPlace);
+        qputenv("TZ", zone);
+        tzset();
+        const QString here = QStringLiteral("Hier (%1): ").arg(QString::fromLatin1(zone));
         Form1 form;
         form.raiseLoad();
         QDateTime now(QDate(2026, 12, 9), QTime(15, 37), Qt::UTC);
@@ -135,7 +152,7 @@ private slots:
 
         bool markerShown = arrow->isVisible();
         long rssAfterFirstThousand = 0;
-        for (int action = 1; action <= kActions; ++action) {
+        for (int action = 1; action <= kActions / 2; ++action) {
             const int kind = pick(100);
             QString did;
             if (kind < 30) {
@@ -283,6 +300,21 @@ private slots:
                 QVERIFY2(!dot || (map->rect().contains(dot->toPoint())), where);
             for (const auto &spot : window.localTime().spots())
                 QVERIFY2(spot.line.contains(QStringLiteral(": ")), where);
+            // Each offset's time set against the viewer's, who is where the system's zone says.
+            const QStringList lines = window.localTime().details().split(u'\n');
+            const auto offsetLine
+                = [](const QString &line) { return line.startsWith(QStringLiteral("UTC")); };
+            if (std::ranges::any_of(lines, offsetLine)) {
+                QVERIFY2(lines.front().startsWith(here), where);
+                for (const QString &line : lines) {
+                    QVERIFY2(!offsetLine(line) || line.contains(QStringLiteral(" als hier)"))
+                                 || line.contains(QStringLiteral("(gleiche Zeit wie hier)")),
+                             where);
+                }
+            }
+            QVERIFY2(bool(window.model().map().hereMark())
+                         == (hasPlace && window.localTime().isStarted()),
+                     where);
             // The local time says whether and by how much its time is shifted; a year at most.
             const int shift = window.minuteClock().shift();
             QVERIFY2(std::abs(shift) <= 366 * 24, where);
@@ -310,7 +342,7 @@ private slots:
             return;
         const long growth = residentBytes(search) - rssAfterFirstThousand;
         qInfo("resident memory after 1000 actions %.2f MiB, after %d %.2f MiB",
-              rssAfterFirstThousand / 1048576.0, kActions,
+              rssAfterFirstThousand / 1048576.0, kActions / 2,
               (rssAfterFirstThousand + growth) / 1048576.0);
         QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
     }

@@ -5,9 +5,12 @@
 namespace orbisco::localtime {
 
 ZoneFacts zoneFactsAt(const ZoneTime &time, const std::optional<geo::GeoPoint> &place,
-                      const QDateTime &instant, SunDays &days)
+                      const QDateTime &instant, SunDays &days, const Viewpoint &viewpoint)
 {
-    ZoneFacts facts{time, place, sun::DayState::Day, {}};
+    ZoneFacts facts{time, place, sun::DayState::Day,
+                    {},   {},    viewpoint.weekend.isWeekend(time.local)};
+    if (viewpoint.here)
+        facts.compared = compared(time, *viewpoint.here);
     if (place) {
         facts.daylight = sun::dayState(sun::sunAt(instant.toMSecsSinceEpoch()).altitudeAt(*place));
         facts.sunDay = days.on(time.zone, *place, time.local.date());
@@ -17,10 +20,13 @@ ZoneFacts zoneFactsAt(const ZoneTime &time, const std::optional<geo::GeoPoint> &
 
 CountryClock countryClockAt(const QString &code, QStringView builtInOffset,
                             const QList<QTimeZone> &zones, const QDateTime &instant,
-                            const ZonePlaces &places, SunDays &days)
+                            const ZonePlaces &places, SunDays &days, const Viewpoint &viewpoint)
 {
     CountryClock clock;
     clock.code = code;
+    clock.here = viewpoint.here;
+    if (clock.here && !clock.here->zoneId.isEmpty())
+        clock.herePlace = places.place(clock.here->zoneId);
     clock.builtInText = builtInOffset.toString();
     if (code.isEmpty())
         return clock;
@@ -37,13 +43,15 @@ CountryClock countryClockAt(const QString &code, QStringView builtInOffset,
     clock.state = CountryClock::State::Known;
 
     for (const ZoneTime &zone : time.zones)
-        clock.zones.push_back(zoneFactsAt(zone, places.place(zone.zone.id()), instant, days));
+        clock.zones.push_back(
+            zoneFactsAt(zone, places.place(zone.zone.id()), instant, days, viewpoint));
     for (const ZoneTime &offset : time.offsets) {
         OffsetFacts facts;
         const auto first
             = std::ranges::find(clock.zones, offset.zone.id(),
                                 [](const ZoneFacts &zone) { return zone.time.zone.id(); });
-        facts.zone = first != clock.zones.end() ? *first : zoneFactsAt(offset, {}, instant, days);
+        facts.zone = first != clock.zones.end() ? *first
+                                                : zoneFactsAt(offset, {}, instant, days, viewpoint);
         for (const ZoneTime &zone : time.zones) {
             if (zone.offsetSeconds != offset.offsetSeconds)
                 continue;

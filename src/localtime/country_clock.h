@@ -2,6 +2,8 @@
 
 #include "localtime/country_time.h"
 #include "localtime/sun_days.h"
+#include "localtime/viewer_zone.h"
+#include "localtime/weekend.h"
 #include "localtime/zone_places.h"
 
 #include <QByteArray>
@@ -27,6 +29,16 @@ struct ZoneFacts
     std::optional<geo::GeoPoint> place;          // from zone.tab; no sun without it
     sun::DayState daylight = sun::DayState::Day; // at the place, at the instant
     sun::SunEvents sunDay; // at the place on the zone's own date; invalid without a place
+    std::optional<Compared> compared; // with the viewer's clock; none without a viewer
+    bool weekend = false;             // the zone's local day is a weekend day of the country
+};
+
+// What each zone's time is set against: the viewer's own time at the instant, and the weekend
+// of the country.
+struct Viewpoint
+{
+    std::optional<Here> here;
+    WeekDays weekend;
 };
 
 // One of the country's offsets now.
@@ -61,17 +73,21 @@ struct CountryClock
     std::vector<ZoneFacts> zones;     // every zone that can say its time, in the zones' order
     std::vector<OffsetFacts> offsets; // one per distinct offset now, westmost first
     std::vector<BuiltInFacts> builtIn;
+    // The viewer's time, and where the viewer's zone lies (from zone.tab), whatever the state.
+    std::optional<Here> here;
+    std::optional<geo::GeoPoint> herePlace;
 };
 
 // The facts of one zone at an instant; the sun's events come from days.
 ZoneFacts zoneFactsAt(const ZoneTime &time, const std::optional<geo::GeoPoint> &place,
-                      const QDateTime &instant, SunDays &days);
+                      const QDateTime &instant, SunDays &days, const Viewpoint &viewpoint = {});
 
 // code: the shown record's code, empty while the panel shows "?"; builtInOffset: the record's own
 // offset text; zones: the country's zones; places: where the zones lie; days: the sun's events
-// kept from earlier calls.
+// kept from earlier calls; viewpoint: what the zones' times are set against.
 CountryClock countryClockAt(const QString &code, QStringView builtInOffset,
                             const QList<QTimeZone> &zones, const QDateTime &instant,
-                            const ZonePlaces &places, SunDays &days);
+                            const ZonePlaces &places, SunDays &days,
+                            const Viewpoint &viewpoint = {});
 
 } // namespace orbisco::localtime

@@ -72,15 +72,44 @@ QString differs(const BuiltInFacts &value)
         .arg(value.written);
 }
 
+// "Fr. 17:30"
+QString dayAndTime(const QDateTime &local)
+{
+    return german().toString(local, u"ddd HH:mm");
+}
+
 } // namespace
+
+QString comparisonText(const Compared &compared)
+{
+    static const QString kDays[]
+        = {QStringLiteral("vorgestern, "), QStringLiteral("gestern, "), QString(),
+           QStringLiteral("morgen, "), QStringLiteral("übermorgen, ")};
+    const QString day = std::abs(compared.days) <= 2 ? kDays[compared.days + 2] : QString();
+    const qint64 minutes = (std::abs(compared.seconds) + 30) / 60;
+    QStringList parts;
+    if (minutes / 60 > 0)
+        parts << QStringLiteral("%1 Std.").arg(minutes / 60);
+    if (minutes % 60 > 0)
+        parts << QStringLiteral("%1 Min.").arg(minutes % 60);
+    const QString difference = parts.isEmpty() ? QStringLiteral("gleiche Zeit wie hier")
+                                               : parts.join(u' ')
+            + (compared.seconds > 0 ? QStringLiteral(" später als hier")
+                                    : QStringLiteral(" früher als hier"));
+    return u'(' + day + difference + u')';
+}
 
 QString zoneLine(const ZoneFacts &zone)
 {
     const ZoneTime &time = zone.time;
-    QString line = QStringLiteral("%1: %2").arg(QString::fromLatin1(time.zone.id()),
-                                                german().toString(time.local, u"ddd HH:mm"));
+    QString line
+        = QStringLiteral("%1: %2").arg(QString::fromLatin1(time.zone.id()), dayAndTime(time.local));
+    if (zone.compared)
+        line += u' ' + comparisonText(*zone.compared);
     if (time.summerTime)
         line += QStringLiteral(", Sommerzeit");
+    if (zone.weekend)
+        line += QStringLiteral(", Wochenende");
     if (zone.place)
         line += QStringLiteral(", ") + sunText(zone);
     return line;
@@ -93,22 +122,25 @@ QString zoneLine(const ZoneTime &time, const std::optional<geo::GeoPoint> &place
     return zoneLine(zoneFactsAt(time, place, instant, sunDays ? *sunDays : once));
 }
 
-Readout readoutText(const CountryClock &clock)
+namespace {
+
+Readout countryReadout(const CountryClock &clock)
 {
-    const QString unknown = QStringLiteral("Ortszeit: ?");
+    const auto unknown = [](QString why) {
+        Readout readout;
+        readout.text = QStringLiteral("Ortszeit: ?");
+        readout.details = std::move(why);
+        return readout;
+    };
     switch (clock.state) {
     case CountryClock::State::NoRecord:
-        return {unknown, QStringLiteral("Für diesen Eintrag gibt es keine Angaben."), {}};
+        return unknown(QStringLiteral("Für diesen Eintrag gibt es keine Angaben."));
     case CountryClock::State::UnreadableOffset:
-        return {unknown,
-                QStringLiteral("Die eingebaute Angabe %1 ist keine lesbare Zeitzone.")
-                    .arg(clock.builtInText),
-                {}};
+        return unknown(QStringLiteral("Die eingebaute Angabe %1 ist keine lesbare Zeitzone.")
+                           .arg(clock.builtInText));
     case CountryClock::State::NoZone:
-        return {
-            unknown,
-            QStringLiteral("Die Zeitzonendatenbank kennt für %1 keine Zeitzone.").arg(clock.code),
-            {}};
+        return unknown(
+            QStringLiteral("Die Zeitzonendatenbank kennt für %1 keine Zeitzone.").arg(clock.code));
     case CountryClock::State::Known:
         break;
     }
@@ -132,6 +164,10 @@ Readout readoutText(const CountryClock &clock)
             readout.spots.push_back({zone.time.zone.id(), *zone.place, zoneLine(zone)});
     }
     QStringList lines;
+    if (clock.here) {
+        lines.append(
+            QStringLiteral("Hier (%1): %2").arg(clock.here->name, dayAndTime(clock.here->local)));
+    }
     for (const OffsetFacts &offset : clock.offsets) {
         lines.append(QStringLiteral("UTC%1 ").arg(written(offset)) + zoneLine(offset.zone));
         const QString change = changeLine(offset);
@@ -143,6 +179,19 @@ Readout readoutText(const CountryClock &clock)
             lines.append(differs(value));
     }
     readout.details = lines.join(u'\n');
+    return readout;
+}
+
+} // namespace
+
+Readout readoutText(const CountryClock &clock)
+{
+    Readout readout = countryReadout(clock);
+    if (clock.here && clock.herePlace) {
+        readout.herePlace = clock.herePlace;
+        readout.hereLine
+            = QStringLiteral("Hier: %1, %2").arg(clock.here->name, dayAndTime(clock.here->local));
+    }
     return readout;
 }
 

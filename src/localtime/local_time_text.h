@@ -16,9 +16,13 @@ namespace orbisco::localtime {
 // What the local-time read-out says, in German, of a country's time at one instant: the words
 // for what country_clock.h has looked up.
 
+// How a zone's clock stands to the viewer's: "(morgen, 8 Std. später als hier)",
+// "(30 Min. früher als hier)", "(gleiche Zeit wie hier)"; to the nearest minute.
+QString comparisonText(const Compared &compared);
+
 // What a zone's line says of it: "Europe/Berlin: Mi. 15:37, Tag, Sonnenaufgang 08:05,
-// Sonnenuntergang 15:53" ("Sommerzeit" right after the time where it applies); without a place,
-// only the zone and its time.
+// Sonnenuntergang 15:53"; right after the time how it stands to the viewer's, then "Sommerzeit"
+// and "Wochenende" where they apply; without a place, no sun.
 QString zoneLine(const ZoneFacts &zone);
 // The same for a zone's time at `instant`, the zone's place known or not; the sun's events are
 // those of the zone's own date, kept in sunDays or computed afresh.
@@ -35,7 +39,8 @@ struct Readout
     // time, marked "Sommerzeit" where that applies, each followed by the next change of offset
     // of its zones within a year ("Umstellung am So. 28.03.2027 um 02:00 auf UTC+02:00,
     // Sommerzeit"), and a line for each value of the built-in offset that none of the
-    // country's zones uses this year. Or why there is no time.
+    // country's zones uses this year. Or why there is no time. Headed by the viewer's own time,
+    // "Hier (Europe/Berlin): Fr. 17:30", where there is a time to compare with it.
     QString details;
 
     // Each of the country's zones with a place in zone.tab, with its line.
@@ -48,6 +53,11 @@ struct Readout
         bool operator==(const Spot &) const = default;
     };
     std::vector<Spot> spots;
+
+    // Where the viewer's zone lies, with what pointing at it says: "Hier: Europe/Berlin, Fr.
+    // 17:30"; none without a place in zone.tab, whatever the country.
+    std::optional<geo::GeoPoint> herePlace;
+    QString hereLine;
 
     bool operator==(const Readout &) const = default;
 };

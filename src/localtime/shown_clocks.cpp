@@ -2,8 +2,9 @@
 
 namespace orbisco::localtime {
 
-ShownClocks::ShownClocks(ZoneDirectory directory)
+ShownClocks::ShownClocks(ZoneDirectory directory, ViewerZone viewer)
     : m_directory(std::move(directory))
+    , m_viewer(std::move(viewer))
 {}
 
 const CountryClock &ShownClocks::at(const ShownCountry &country, const QDateTime &instant)
@@ -14,8 +15,11 @@ const CountryClock &ShownClocks::at(const ShownCountry &country, const QDateTime
     static const QList<QTimeZone> kNoZones;
     const QList<QTimeZone> &zones
         = country.code.isEmpty() ? kNoZones : m_directory.zones(country.code);
+    Viewpoint viewpoint{m_viewer.at(instant), {}};
+    if (!country.code.isEmpty())
+        viewpoint.weekend = m_weekends.of(country.code);
     m_clock = countryClockAt(country.code, country.offset, zones, instant, m_directory.places(),
-                             m_days);
+                             m_days, viewpoint);
     m_key = std::move(key);
     return m_clock;
 }

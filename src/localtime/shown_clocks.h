@@ -3,6 +3,8 @@
 #include "app/shown_country.h"
 #include "localtime/country_clock.h"
 #include "localtime/sun_days.h"
+#include "localtime/viewer_zone.h"
+#include "localtime/weekend.h"
 #include "localtime/zone_directory.h"
 
 #include <QDateTime>
@@ -14,12 +16,14 @@ namespace orbisco::localtime {
 
 // The shown country's clock at the shown instant, looked up once for all the read-outs that ask
 // for it at that instant (the local time and the offset check): the zones from the directory,
-// the sun's days kept across instants.
+// the sun's days and the countries' weekends kept across instants, each zone compared with the
+// viewer's.
 class ShownClocks
 {
 public:
-    // directory: where the zones and their places come from.
-    explicit ShownClocks(ZoneDirectory directory = ZoneDirectory());
+    // directory: where the zones and their places come from; viewer: the viewer's own zone.
+    explicit ShownClocks(ZoneDirectory directory = ZoneDirectory(),
+                         ViewerZone viewer = ViewerZone());
 
     const CountryClock &at(const ShownCountry &country, const QDateTime &instant);
 
@@ -33,7 +37,9 @@ private:
         bool operator==(const Key &) const = default;
     };
     ZoneDirectory m_directory;
+    ViewerZone m_viewer;
     SunDays m_days;
+    Weekends m_weekends;
     std::optional<Key> m_key; // of the last clock
     CountryClock m_clock;
 };

@@ -134,8 +134,17 @@ void MapModel::placeDots()
         if (dot)
             repaint.push_back(reachOf(*dot));
     }
+    const auto hereArea = [](QPointF at) { return grown(QRectF(at, QSizeF()), kHereRadius + 1); };
+    if (m_here)
+        repaint.push_back(hereArea(*m_here));
     m_dots.clear();
-    for (const localtime::Readout::Spot &spot : m_readout.spots()) {
+    const localtime::Readout &readout = m_readout.readout();
+    const std::optional<geo::PicturePoint> here
+        = readout.herePlace ? geo::picturePoint(*readout.herePlace) : std::nullopt;
+    m_here = here ? std::optional(toWidget(*here)) : std::nullopt;
+    if (m_here)
+        repaint.push_back(hereArea(*m_here));
+    for (const localtime::Readout::Spot &spot : readout.spots) {
         // A place off the map keeps its slot, empty, so that dots and spots stay in step.
         const std::optional<geo::PicturePoint> at = geo::picturePoint(spot.place);
         m_dots.push_back(at ? std::optional(toWidget(*at)) : std::nullopt);
@@ -160,6 +169,11 @@ const localtime::Readout::Spot *MapModel::spotAt(QPointF position) const
         }
     }
     return nearest;
+}
+
+bool MapModel::isAtHere(QPointF position) const
+{
+    return m_here && QLineF(*m_here, position).length() <= kDotReach;
 }
 
 void MapModel::placeCountry()
@@ -226,6 +240,10 @@ std::optional<MapModel::ToolTip> MapModel::toolTipAt(QPointF position) const
     const QString country = countryNameAt(position);
     if (!country.isEmpty()) {
         tip.text.prepend(country + u'\n');
+        tip.area = reachOf(position);
+    }
+    if (isAtHere(position)) {
+        tip.text.prepend(m_readout.readout().hereLine + u'\n');
         tip.area = reachOf(position);
     }
     if (const localtime::Readout::Spot *spot = spotAt(position)) {

@@ -41,6 +41,8 @@ public:
     static constexpr double kDotReach = 4.0;
     static constexpr double kMarkerRadius = 8.0;
     static constexpr double kOutlineReach = 2.0;
+    // The mark of where "here" is: a ring about 7 pixels across.
+    static constexpr double kHereRadius = 3.75;
 
     // clock: the window's clock, for a column's time; readout: the shown country's zones and their
     // lines; country: where the shown country lies, and the outlines that tell which country lies
@@ -96,6 +98,10 @@ public:
     const std::vector<std::optional<QPointF>> &dots() const { return m_dots; }
     // The spot of the dot nearest a position, within the pointer's reach; null for none.
     const localtime::Readout::Spot *spotAt(QPointF position) const;
+    // Where the viewer's own zone lies: none before the clock starts, or where the zone has no
+    // place in zone.tab. Whether a position is within the pointer's reach of it.
+    const std::optional<QPointF> &hereMark() const { return m_here; }
+    bool isAtHere(QPointF position) const;
 
     // The shown country's rings in the widget, holes among them; the centre of the ring around a
     // small one; and the rectangles that its area, outline and ring cover on the band.
@@ -107,7 +113,8 @@ public:
     QString countryNameAt(QPointF position) const;
 
     // What the pointer's tool tip says at a position, a line each: the nearest dot's zone, the
-    // country there, the column ("UTC+5 · 19:32 · 8 Länder"); and where the pointer may move
+    // viewer's zone ("Hier: Europe/Berlin, Fr. 17:30"), the country there, the column ("UTC+5 ·
+    // 19:32 · 8 Länder"); and where the pointer may move
     // without it changing. None off the columns.
     struct ToolTip
     {
@@ -117,8 +124,8 @@ public:
     std::optional<ToolTip> toolTipAt(QPointF position) const;
 
 signals:
-    // The dots or the shown country have moved: what has to be painted anew, where they were and
-    // where they are.
+    // The dots (and the mark of "here") or the shown country have moved: what has to be painted
+    // anew, where they were and where they are.
     void dotsChanged(const std::vector<QRect> &repaint);
     void countryChanged(const std::vector<QRect> &repaint);
 
@@ -134,6 +141,7 @@ private:
     Names m_names;
     QRect m_inside;
     std::vector<std::optional<QPointF>> m_dots;
+    std::optional<QPointF> m_here;
     std::vector<std::vector<QPointF>> m_rings;
     std::optional<QPointF> m_marker;
     std::vector<QRect> m_cover;

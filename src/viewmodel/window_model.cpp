@@ -6,11 +6,12 @@
 namespace orbisco::viewmodel {
 
 WindowModel::WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock,
-                         localtime::ZoneDirectory zones, QString isoCodes, QObject *parent)
+                         localtime::ZoneDirectory zones, QString isoCodes,
+                         localtime::ViewerZone viewer, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_clock(clock)
-    , m_clocks(std::make_shared<localtime::ShownClocks>(std::move(zones)))
+    , m_clocks(std::make_shared<localtime::ShownClocks>(std::move(zones), std::move(viewer)))
     , m_localTime(m_clocks)
     , m_offset(m_clocks)
     , m_code(std::move(isoCodes))

@@ -37,10 +37,12 @@ class WindowModel : public QObject
 
 public:
     // form: the loaded form; clock: the instant now (the system's clock by default); zones: where
-    // the countries' zones and their places come from; isoCodes: the folder of iso-codes' files.
+    // the countries' zones and their places come from; isoCodes: the folder of iso-codes' files;
+    // viewer: the viewer's own zone, "hier", that the countries' clocks are compared with.
     explicit WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock = {},
                          localtime::ZoneDirectory zones = localtime::ZoneDirectory(),
                          QString isoCodes = facts::IsoCodes::systemFolder(),
+                         localtime::ViewerZone viewer = localtime::ViewerZone::system(),
                          QObject *parent = nullptr);
 
     Form1 &form() { return m_form; }

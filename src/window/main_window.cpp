@@ -24,13 +24,15 @@
 namespace orbisco::ui {
 
 MainWindow::MainWindow(Form1 &form, QWidget *parent)
-    : MainWindow(form, {}, parent)
+    : MainWindow(form, {}, localtime::ViewerZone::system(), parent)
 {}
 
-MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock, QWidget *parent)
+MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
+                       localtime::ViewerZone viewer, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
-    , m_model(form, clock)
+    , m_model(form, clock, localtime::ZoneDirectory(), facts::IsoCodes::systemFolder(),
+              std::move(viewer))
 {
     const WindowLayout &window = windowLayout();
     setObjectName(QStringLiteral("Form1"));

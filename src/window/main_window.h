@@ -33,8 +33,10 @@ class MainWindow : public QWidget
 public:
     explicit MainWindow(Form1 &form, QWidget *parent = nullptr);
     // clock: the instant now, for the local time and the map's column times (the system's clock
-    // by default).
-    MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock, QWidget *parent = nullptr);
+    // by default); viewer: the viewer's own zone, "hier" (the system's by default).
+    MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
+               localtime::ViewerZone viewer = localtime::ViewerZone::system(),
+               QWidget *parent = nullptr);
 
     viewmodel::WindowModel &model() { return m_model; }
     const localtime::LocalTimeReadout &localTime() const { return m_model.localTime(); }

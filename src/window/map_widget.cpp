@@ -270,8 +270,17 @@ void MapWidget::paintEvent(QPaintEvent *event)
         highlight.setAlpha(90);
         painter.fillRect(m_map.columnRect(m_focusZone), highlight);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (const std::optional<QPointF> &here = m_map.hereMark()) {
+        // A ring, dark outside and light inside, that the country's white dots are not.
+        constexpr double kRadius = map::MapModel::kHereRadius;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kOutlineHalo, kRadius * 0.4));
+        painter.drawEllipse(*here, kRadius * 0.8, kRadius * 0.8);
+        painter.setPen(QPen(kOutline, kRadius * 0.4));
+        painter.drawEllipse(*here, kRadius * 0.4, kRadius * 0.4);
+    }
     if (!dots().empty()) {
-        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
         painter.setBrush(Qt::white);
         constexpr double kDot = map::MapModel::kDotRadius;
@@ -279,8 +288,8 @@ void MapWidget::paintEvent(QPaintEvent *event)
             if (dot)
                 painter.drawEllipse(*dot, kDot, kDot);
         }
-        painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (hasFocus())
         drawFocusFrame(this, painter, contentsRect());
 }

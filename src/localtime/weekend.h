@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace orbisco::localtime {
+
+// The weekend of a country, from ICU's calendar for its region, that is from the Unicode CLDR's
+// week data in ICU's copy: Saudi Arabia's is Friday and Saturday, Iran's Friday, India's Sunday.
+class WeekDays
+{
+public:
+    // No weekend at all.
+    WeekDays() = default;
+    // The weekend of a region ("SA"); where ICU cannot say it, none, never a wrong one.
+    static WeekDays ofRegion(QStringView code);
+
+    // Whether a local time there falls on the weekend: on a weekend day, or on the day a weekend
+    // starts or ends, after its start or before its end.
+    bool isWeekend(const QDateTime &local) const;
+    // Whether any day of the week is one.
+    bool any() const;
+
+    bool operator==(const WeekDays &) const = default;
+
+private:
+    enum class Kind : unsigned char { Workday, Weekend, Starts, Ends };
+    struct Day
+    {
+        Kind kind = Kind::Workday;
+        int atMsecs = 0; // into the day, where the weekend starts or ends that day
+
+        bool operator==(const Day &) const = default;
+    };
+    std::array<Day, 7> m_days{}; // Monday first, as Qt counts
+};
+
+// The weekends of the countries, each region's read from ICU's calendar when first asked for and
+// kept.
+class Weekends
+{
+public:
+    // code: the country's code, a withdrawn one standing for its successor.
+    const WeekDays &of(QStringView code);
+
+private:
+    QHash<QString, WeekDays> m_regions;
+};
+
+} // namespace orbisco::localtime
