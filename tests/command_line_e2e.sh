@@ -6,11 +6,15 @@ set -euo pipefail
 orbisco=$1
 export QT_QPA_PLATFORM=offscreen
 
-runs() { # name, arguments...: the program must still be running when stopped after 3 seconds
-    local name=$1 status=0
+# All at once, each stopped after 3 seconds, when it must still be running: the three seconds are
+# waited out once, not once for each.
+names=()
+pids=()
+runs() { # name, arguments...
+    names+=("$1")
     shift
-    timeout 3 "$orbisco" "$@" >/dev/null 2>&1 || status=$?
-    [ "$status" = 124 ] || { echo "FAIL: $name: the program ended with status $status" >&2; exit 1; }
+    timeout 3 "$orbisco" "$@" >/dev/null 2>&1 &
+    pids+=($!)
 }
 
 chunk=$(head -c 65535 /dev/zero | tr '\0' 'x')
@@ -21,6 +25,12 @@ runs "invalid UTF-8" $'g\xff\xfer' $'\xc3'
 runs "control characters" $'ger\x01\x1b' $'\t\n\r'
 runs "an option beside other text" --help ger
 runs "an option twice" -v -v
+for i in "${!pids[@]}"; do
+    status=0
+    wait "${pids[$i]}" || status=$?
+    [ "$status" = 124 ] ||
+        { echo "FAIL: ${names[$i]}: the program ended with status $status" >&2; exit 1; }
+done
 
 # Without any display: the window would fail to open, so the program must end before opening one.
 prints() { # option, text the output must hold

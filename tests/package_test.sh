@@ -102,9 +102,9 @@ done
     fail "the package holds test or benchmark files"
 
 # --- The installed program: it runs, and the desktop can match its window to the entry -------
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$program" ger >"$work/log" 2>&1 || status=$?
-[ "$status" = 124 ] || { cat "$work/log" >&2; fail "the installed program ended ($status) instead of running"; }
+# Still running after 3 s, which pass while the desktops' checks run.
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" ger >"$work/log" 2>&1 &
+running=$!
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$class" ] || fail "the desktop entry names no window class"
 export program class
@@ -125,4 +125,7 @@ appId=$( { WAYLAND_DISPLAY=orbisco-test WAYLAND_DEBUG=client QT_QPA_PLATFORM=way
     timeout 3 "$program" 2>&1 || true; } | sed -n 's/.*set_app_id("\(.*\)").*/\1/p' | head -1)
 kill "$compositor" 2>/dev/null || true
 [ "$appId" = "$id" ] || fail "the Wayland app id is '$appId', not the entry's name $id"
+status=0
+wait "$running" || status=$?
+[ "$status" = 124 ] || { cat "$work/log" >&2; fail "the installed program ended ($status) instead of running"; }
 echo "package: passed"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # End to end: Orbisco in a real X server (Xvfb) with no window manager, driven by real input
 # (xdotool), read back from screenshots, on a clock set by faketime to the March equinox of 2026
-# at noon UTC. Usage: window_e2e.sh path/to/orbisco path/to/map.jpg
+# at noon UTC. Usage: window_e2e.sh path/to/orbisco path/to/map.jpg [sanitized]
+# A program built with the sanitizers runs on the real clock, and the map's day and night go
+# unchecked: libfaketime's start can race the sanitizers' interceptors of clock_gettime() and
+# hang before the program's first line ("Unexpected recursive calls to clock_gettime()").
 set -euo pipefail
 orbisco=$1
 map_image=$2
+sanitized=${3:-}
 
 work=$(mktemp -d)
 app=""
@@ -38,26 +42,22 @@ export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export DBUS_SESSION_BUS_ADDRESS=disabled: # no session bus to start, nor one left behind
 
-# Starts the program ("$@"), as $app, and waits for its window, as $window. A program whose window
-# does not appear within seconds is killed and started once more, saying so; then the test fails.
+# Starts the program ("$@"), as $app, and waits for its window, as $window; gives up, saying so,
+# where none appears within 15 s.
 start() {
-    local attempt
-    for attempt in 1 2; do
-        "$@" &
-        app=$!
-        window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orbisco 1\.0$' |
-            head -n 1) && [ -n "$window" ] && return 0
-        echo "no window named Orbisco 1.0 within 15 s (attempt $attempt): ending it" >&2
-        stop "$app"
-        app=""
-    done
-    fail "no window named Orbisco 1.0 appeared"
+    "$@" &
+    app=$!
+    window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orbisco 1\.0$' |
+        head -n 1) || true
+    [ -n "$window" ] || fail "no window named Orbisco 1.0 appeared within 15 s"
 }
 
 # The sun then stands over the Gulf of Guinea: day from 89° W to 93° E, night on the other side.
-# Under the sanitizers libfaketime's start can now and then race their interceptors and hang
-# ("Unexpected recursive calls to clock_gettime()"): then the second start is the test's.
-start env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@2026-03-20 12:00:00' "$orbisco"
+if [ -n "$sanitized" ]; then
+    start "$orbisco"
+else
+    start env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@2026-03-20 12:00:00' "$orbisco"
+fi
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT of the client area
 [ "$WIDTH" = 634 ] && [ "$HEIGHT" = 559 ] || fail "client area is ${WIDTH}x$HEIGHT, not 634x559"
 centre_x=$((X * 2 + WIDTH - 1024)) centre_y=$((Y * 2 + HEIGHT - 768)) # twice the offsets
@@ -86,32 +86,34 @@ expect_counter() {
 
 expect_counter "(243)"
 
-# The map stands at its place: in daylight, the columns of UTC-5 to +5, the window's pixels there
-# are the map image's, but for the zone bar over +4 and the dot at Kabul (blacked out in both),
-# and the last image row, which the window's edge cuts off. At night, round the date line, they
-# are darker than the image. The shading comes just after the first paint: wait for it.
-masks=(-fill black -draw "rectangle 244,0 245,356" -draw "rectangle 252,141 266,156")
-convert "$map_image" -crop 281x357+154+0 +repage "${masks[@]}" "$work/day_expected.png"
-convert "$map_image" -crop 40x357+575+0 +repage "$work/night_expected.png"
-brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
-night_expected=$(brightness "$work/night_expected.png")
-for _ in $(seq 25); do
-    shot
-    convert "$work/shot.png" -crop "281x357+$((X + 10 + 154))+$((Y + 202))" +repage "${masks[@]}" \
-        "$work/day_shown.png"
-    convert "$work/shot.png" -crop "40x357+$((X + 10 + 575))+$((Y + 202))" +repage \
-        "$work/night_shown.png"
-    difference=$( (compare -metric RMSE "$work/day_shown.png" "$work/day_expected.png" null: 2>&1 ||
-        true) | sed 's/.*(\(.*\))/\1/')
-    night=$(brightness "$work/night_shown.png")
-    awk -v d="$difference" -v n="$night" -v e="$night_expected" \
-        'BEGIN { exit !(d < 0.02 && n < 0.75 * e) }' && break
-    sleep 0.2
-done
-awk -v d="$difference" 'BEGIN { exit !(d < 0.02) }' ||
-    fail "the map's day differs from the map image (normalised RMSE $difference)"
-awk -v n="$night" -v e="$night_expected" 'BEGIN { exit !(n < 0.75 * e) }' ||
-    fail "the map's night is not darker than the map image ($night, image $night_expected)"
+if [ -z "$sanitized" ]; then
+    # The map stands at its place: in daylight, the columns of UTC-5 to +5, the window's pixels there
+    # are the map image's, but for the zone bar over +4 and the dot at Kabul (blacked out in both),
+    # and the last image row, which the window's edge cuts off. At night, round the date line, they
+    # are darker than the image. The shading comes just after the first paint: wait for it.
+    masks=(-fill black -draw "rectangle 244,0 245,356" -draw "rectangle 252,141 266,156")
+    convert "$map_image" -crop 281x357+154+0 +repage "${masks[@]}" "$work/day_expected.png"
+    convert "$map_image" -crop 40x357+575+0 +repage "$work/night_expected.png"
+    brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
+    night_expected=$(brightness "$work/night_expected.png")
+    for _ in $(seq 25); do
+        shot
+        convert "$work/shot.png" -crop "281x357+$((X + 10 + 154))+$((Y + 202))" +repage "${masks[@]}" \
+            "$work/day_shown.png"
+        convert "$work/shot.png" -crop "40x357+$((X + 10 + 575))+$((Y + 202))" +repage \
+            "$work/night_shown.png"
+        difference=$( (compare -metric RMSE "$work/day_shown.png" "$work/day_expected.png" null: 2>&1 ||
+            true) | sed 's/.*(\(.*\))/\1/')
+        night=$(brightness "$work/night_shown.png")
+        awk -v d="$difference" -v n="$night" -v e="$night_expected" \
+            'BEGIN { exit !(d < 0.02 && n < 0.75 * e) }' && break
+        sleep 0.2
+    done
+    awk -v d="$difference" 'BEGIN { exit !(d < 0.02) }' ||
+        fail "the map's day differs from the map image (normalised RMSE $difference)"
+    awk -v n="$night" -v e="$night_expected" 'BEGIN { exit !(n < 0.75 * e) }' ||
+        fail "the map's night is not darker than the map image ($night, image $night_expected)"
+fi
 
 # Typing into the search box, which has the focus.
 xdotool windowfocus --sync "$window"

@@ -5,7 +5,7 @@
 # as rsvg-convert draws the 4:3 SVG flags, so that the window decodes a small PNG at a change of
 # country instead of drawing an SVG (Serbia's is 884 KB). The codes are those of ISO 3166-1 in
 # Debian's iso-codes. Its output is committed; building Orbisco never needs what this needs:
-#   apt-get install iso-flags-svg iso-codes librsvg2-bin
+#   apt-get install iso-flags-svg iso-codes librsvg2-bin fonts-liberation
 # Running it twice gives the same bytes. An output folder may be given (the tests use one).
 set -euo pipefail
 out=${1:-$(cd "$(dirname "$0")/.." && pwd)/src/window/flags}
@@ -15,6 +15,20 @@ for needed in "$svg/de.svg" "$codes"; do
     [ -e "$needed" ] || { echo "missing $needed: apt-get install iso-flags-svg iso-codes" >&2; exit 1; }
 done
 command -v rsvg-convert >/dev/null || { echo "missing rsvg-convert: apt-get install librsvg2-bin" >&2; exit 1; }
+
+# Flags with writing on them (Guam's) are drawn in Liberation Sans alone, which building Orbisco
+# installs anyway (fonts-liberation): whatever other fonts a machine has, the same bytes.
+fonts=$(mktemp -d)
+trap 'rm -rf "$fonts"' EXIT
+cat >"$fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>$fonts/cache</cachedir>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$fonts/fonts.conf
 
 mkdir -p "$out"
 rm -f "$out"/*.png

@@ -78,8 +78,11 @@ void MapWidget::shadeFor(const ShownTime &time)
     if (size.isEmpty() || !time.instant.isValid()) {
         m_shade = QImage();
     } else {
-        // Black of the shade's opacity, in the format the screen blends fastest.
-        m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // Black of the shade's opacity, in the format the screen blends fastest; into the last
+        // shade's pixels where it has the size, since fresh megabytes cost the system more to
+        // hand over at every tick than the shade costs to compute.
+        if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied)
+            m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
         sun::shadeBand(sun::sunAt(time.instant.toMSecsSinceEpoch()),
                        std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
                                           size_t(m_shade.sizeInBytes()) / sizeof(quint32)),
@@ -113,49 +116,75 @@ void MapWidget::outlineCountry(const std::vector<QRect> &repaintAreas)
     // lays over the map: the area lit, and its outline with the ring.
     const QRect around = m_countryRegion.boundingRect();
     const qreal ratio = devicePixelRatioF();
-    const auto layer = [&](const auto &draw) {
+    const QSize size = (QSizeF(around.size()) * ratio).toSize();
+    const auto layer = [&](QImage &buffer, const auto &draw) {
         if (around.isEmpty())
             return QImage();
-        QImage image((QSizeF(around.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
+        QImage image = reused(buffer, size, ratio);
         QPainter painter(&image);
         painter.translate(-around.topLeft());
         draw(painter);
         return image;
     };
-    m_litLayer = layer([this](QPainter &painter) {
+    m_litLayer = layer(m_litBuffer, [this](QPainter &painter) {
         painter.fillPath(m_countryArea, QColor(255, 255, 255, kLitOpacity));
     });
-    m_outlineLayer = layer([this](QPainter &painter) { drawCountry(painter); });
+    const QImage line = layer(m_lineBuffer, [this](QPainter &painter) { drawOutline(painter); });
+    m_outlineLayer
+        = line.isNull() ? QImage() : withHalo(line, reused(m_outlineBuffer, size, ratio));
     updateAreas(repaintAreas);
 }
 
-void MapWidget::drawCountry(QPainter &painter) const
+QImage MapWidget::reused(QImage &buffer, QSize size, qreal ratio)
 {
-    // One device pixel wide at any density, on a dark halo a device pixel wider on every side:
-    // cosmetic pens one device pixel wide, which Qt draws as lines rather than stroking a shape,
-    // the halo four times, a device pixel up, down, left and right.
-    const std::optional<QPointF> &marker = m_map.countryMarker();
-    constexpr double kRing = map::MapModel::kMarkerRadius;
-    QPen pen(kOutlineHalo, 1);
+    // A country's layers are drawn anew at each change into the same memory: fresh megabytes
+    // cost the system more to hand over (at twice the density) than the drawing itself.
+    if (buffer.width() < size.width() || buffer.height() < size.height())
+        buffer = QImage(size.expandedTo(buffer.size()), QImage::Format_ARGB32_Premultiplied);
+    QImage image(buffer.bits(), size.width(), size.height(), buffer.bytesPerLine(),
+                 buffer.format());
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void MapWidget::drawOutline(QPainter &painter) const
+{
+    // One device pixel wide at any density: a cosmetic pen one device pixel wide, which Qt draws
+    // as lines rather than stroking a shape.
+    QPen pen(kOutline, 1);
     pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
-    const qreal pixel = 1.0 / devicePixelRatioF();
-    for (const QPointF shift :
-         {QPointF(pixel, 0), QPointF(-pixel, 0), QPointF(0, pixel), QPointF(0, -pixel)}) {
-        painter.translate(shift);
-        painter.drawPath(m_countryArea);
-        if (marker)
-            painter.drawEllipse(*marker, kRing, kRing);
-        painter.translate(-shift);
-    }
-    pen.setColor(kOutline);
-    painter.setPen(pen);
     painter.drawPath(m_countryArea);
-    if (marker)
+    if (const std::optional<QPointF> &marker = m_map.countryMarker()) {
+        constexpr double kRing = map::MapModel::kMarkerRadius;
         painter.drawEllipse(*marker, kRing, kRing);
+    }
+}
+
+QImage MapWidget::withHalo(const QImage &line, QImage haloed)
+{
+    // A dark halo a device pixel wider than the line on every side: the line laid a device pixel
+    // up, down, left and right and darkened. Stroking the line four times so shifted gives the
+    // same but for a pixel here and there where the rounding of a shifted segment differs, at
+    // the cost of four strokes of the largest outlines rather than four copies of a picture.
+    // In device pixels, so that each copy is one of whole pixels.
+    const QImage source(line.constBits(), line.width(), line.height(), line.bytesPerLine(),
+                        line.format());
+    const qreal ratio = haloed.devicePixelRatio();
+    haloed.setDevicePixelRatio(1);
+    {
+        QPainter painter(&haloed);
+        for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            painter.drawImage(shift, source);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(haloed.rect(), kOutlineHalo);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(QPoint(), source);
+    }
+    haloed.setDevicePixelRatio(ratio);
+    return haloed;
 }
 
 void MapWidget::setHoverZone(std::optional<qint16> zone)

@@ -75,7 +75,9 @@ private:
     void shadeFor(const ShownTime &time);
     void updateAreas(const std::vector<QRect> &areas);
     void outlineCountry(const std::vector<QRect> &repaint);
-    void drawCountry(QPainter &painter) const;
+    void drawOutline(QPainter &painter) const;
+    static QImage reused(QImage &buffer, QSize size, qreal ratio);
+    static QImage withHalo(const QImage &line, QImage haloed);
 
     viewmodel::WindowModel &m_model;
     map::MapModel &m_map;
@@ -83,7 +85,11 @@ private:
     QRegion m_countryRegion; // what the area, its outline and its ring cover on the band
     QImage m_litLayer;       // over its region's bounding rectangle, under the shade
     QImage m_outlineLayer;   // the same, over the shade
-    QImage m_shade;          // the band's darkness at the last tick, black of varying opacity
+    // The memory the layers and the outline's line are drawn in, kept from country to country.
+    QImage m_litBuffer;
+    QImage m_outlineBuffer;
+    QImage m_lineBuffer;
+    QImage m_shade; // the band's darkness at the last tick, black of varying opacity
     qint16 m_focusZone = 0;
     std::optional<qint16> m_hoverZone;
 };

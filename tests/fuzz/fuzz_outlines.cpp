@@ -6,6 +6,7 @@
 #include "geo/country_outlines.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace orbisco;
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::memcpy(stream.data(), data + 16, stream.size() * 2);
 
     const geo::CountryOutlines read(stream);
+    // The built-in outlines are the same for every input: checked whole once, their hit test at
+    // each input's place.
+    static bool builtInChecked = false;
     for (const geo::CountryOutlines *outlines : {&geo::CountryOutlines::builtIn(), &read}) {
         const geo::CountryOutline *found = outlines->at(place);
         FUZZ_CHECK(outlines->at(place) == found);
@@ -30,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(found->contains(place));
             FUZZ_CHECK(std::abs(place.latitude) <= 90.0);
         }
+        if (outlines != &read && std::exchange(builtInChecked, true))
+            continue;
         for (const geo::CountryOutline *outline : outlines->all()) {
             const geo::CountryOutline &each = *outline;
             FUZZ_CHECK(each.code.size() == 2 && !each.rings.empty());
