@@ -7,8 +7,7 @@
 #      lines, the core under valgrind, and the .deb package;
 #   3. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, every test again, and
 #      each libFuzzer target for a bounded number of inputs;
-#   4. clang-tidy over the program's sources, warnings as errors: started as soon as the gcc
-#      build has made what the sources include, beside the stages that follow, and awaited last.
+#   4. clang-tidy over the program's sources, warnings as errors.
 # At the end, or at a failure, it says how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,16 +33,7 @@ report_times() {
     printf '%s\n' "${stage_times[@]}"
     printf '  %-36s %5d s\n' "all" "$SECONDS"
 }
-# A clang-tidy still running when a stage fails ends with the script.
-tidy=""
-on_exit() {
-    if [ -n "$tidy" ]; then
-        pkill -P "$tidy" 2>/dev/null || true
-        kill "$tidy" 2>/dev/null || true
-    fi
-    report_times
-}
-trap on_exit EXIT
+trap report_times EXIT
 
 stage "Installing what is missing"
 source scripts/packages.sh
@@ -60,16 +50,6 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISCO_WERROR=ON \
     -DORBISCO_BENCHMARKS=OFF
 cmake --build build/test -j$jobs
 
-# clang-tidy reads the gcc build's compile commands and the headers Qt's tools made for it; it
-# computes while the tests below wait on their windows, servers and timeouts. Generated data
-# (*_data.cpp: tables of numbers and texts) it cannot fault.
-mapfile -t tidy_sources < <(find src -name '*.cpp' ! -name '*_data.cpp' | sort)
-tidy_log=$(mktemp)
-tidy_start=$SECONDS
-printf '%s\0' "${tidy_sources[@]}" |
-    xargs -0 -n 4 -P $jobs clang-tidy -p build/test --quiet >"$tidy_log" 2>&1 &
-tidy=$!
-
 stage "2. gcc build's tests"
 ctest --test-dir build/test --output-on-failure -j$jobs
 
@@ -85,13 +65,9 @@ ctest --test-dir build/sanitize --output-on-failure -j$jobs -LE fuzz
 stage "3. fuzzing"
 ctest --test-dir build/sanitize --output-on-failure -j$jobs -L fuzz
 
-stage "4. clang-tidy (the rest of its time)"
-tidy_status=0
-wait $tidy || tidy_status=$?
-grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
-    "$tidy_log" || true
-rm -f "$tidy_log"
-echo "clang-tidy took $((SECONDS - tidy_start)) s in all, beside the stages since the gcc build"
-[ $tidy_status = 0 ] || { echo "clang-tidy found faults" >&2; exit 1; }
+stage "4. clang-tidy"
+# Generated data (*_data.cpp: tables of numbers and texts) it cannot fault.
+find src -name '*.cpp' ! -name '*_data.cpp' -print0 |
+    xargs -0 -n 4 -P $jobs clang-tidy -p build/sanitize --quiet
 stage ""
 echo "All checks passed."

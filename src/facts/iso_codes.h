@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
+
 namespace orbisco::facts {
 
 // ISO 3166-1 and the codes withdrawn from it (ISO 3166-3), from Debian's iso-codes, which keeps
@@ -20,6 +22,8 @@ public:
         QString numeric;      // "276"
         QString name;         // "Germany"
         QString officialName; // "Federal Republic of Germany"; empty where there is none
+
+        bool operator==(const Country &) const = default;
     };
     struct Withdrawn
     {
@@ -28,6 +32,8 @@ public:
         QString numeric;
         QString name;
         QDate withdrawn;
+
+        bool operator==(const Withdrawn &) const = default;
     };
 
     // Where Debian keeps the files.
@@ -38,6 +44,9 @@ public:
     // The codes of iso_3166-1.json and iso_3166-3.json's texts. Malformed JSON, a wrong type or a
     // missing field loses the entry or the file, never more.
     static IsoCodes fromJson(QByteArrayView part1, QByteArrayView part3);
+    // The same by Qt's general JSON reader alone, which fromJson leaves the files to that are not
+    // in the shape iso-codes writes; the two agree wherever both read.
+    static IsoCodes fromJsonByQt(QByteArrayView part1, QByteArrayView part3);
     // The same from the files in folder; a missing, unreadable or oversized file, or anything
     // but a regular file, gives nothing of that part.
     static IsoCodes fromFolder(const QString &folder);
@@ -50,7 +59,14 @@ public:
     // A withdrawn alpha-2 code, its latest withdrawal where it was withdrawn twice; null for none.
     const Withdrawn *withdrawn(QStringView alpha2) const;
 
+    bool operator==(const IsoCodes &) const = default;
+
 private:
+    IsoCodes(QList<Country> countries, QList<Withdrawn> withdrawn)
+        : m_countries(std::move(countries))
+        , m_withdrawn(std::move(withdrawn))
+    {}
+
     QList<Country> m_countries;
     QList<Withdrawn> m_withdrawn;
 };
