@@ -11,6 +11,7 @@
 #include "geo/projection.h"
 #include "localtime/country_time.h"
 #include "localtime/local_time_text.h"
+#include "localtime/shown_clocks.h"
 #include "localtime/zone_directory.h"
 #include "localtime/zone_places.h"
 #include "sun/daylight.h"
@@ -75,6 +76,22 @@ void localTime(benchmark::State &state, const QString &code, const QString &offs
                                                       state.range(0) ? &kept : &fresh));
     }
     state.counters["zones"] = double(zones.size());
+}
+
+// The shown country's clock at each minute's tick, its day's sun kept, as the window looks it up:
+// with nothing to compare it with (arg 0), and set against a viewer in Berlin, with the
+// country's weekend (arg 1). What the comparison adds to a tick.
+void shownClock(benchmark::State &state, const QString &code, const QString &offset)
+{
+    localtime::ShownClocks clocks(localtime::ZoneDirectory(),
+                                  state.range(0) ? localtime::ViewerZone(QTimeZone("Europe/Berlin"))
+                                                 : localtime::ViewerZone());
+    const ShownCountry country{code, offset, {}, {}, {}};
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    for (auto _ : state) {
+        now = now.addSecs(60); // a new instant, as at each tick
+        benchmark::DoNotOptimize(localtime::readoutText(clocks.at(country, now)));
+    }
 }
 
 // The check of a record's currency against ICU's history, once ICU's data are open: what each
@@ -151,6 +168,10 @@ BENCHMARK_CAPTURE(factsOfToday, germany, u"DE"_s, u"DEU"_s)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(factsOfToday, india, u"IN"_s, u"IND"_s)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(localTime, germany, u"DE"_s, u"+01:00"_s)->Arg(0)->Arg(1);
 BENCHMARK_CAPTURE(localTime, united_states, u"US"_s, u"-11:00 - -05:00"_s)->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(shownClock, united_states, u"US"_s, u"-11:00 - -05:00"_s)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(keystroke, empty_query, QString());
 BENCHMARK_CAPTURE(keystroke, code_d, u"d"_s);
 BENCHMARK_CAPTURE(keystroke, text_ger, u"ger"_s);

@@ -54,7 +54,10 @@ stage "2. gcc build's tests"
 ctest --test-dir build/test --output-on-failure -j$jobs
 
 stage "3. clang build with sanitizers"
+# Optimised as the sanitizers' authors advise (-O1), with line tables only for their reports: some
+# third less to compile than -O2 with whole debug information, and every check the same.
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DORBISCO_WERROR=ON -DORBISCO_SANITIZE=ON -DORBISCO_FUZZ=ON
 cmake --build build/sanitize -j$jobs
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"

@@ -69,6 +69,8 @@ TEST(FactsOfToday, TheCldrsNumbersAsPublished)
     EXPECT_EQ(CldrNumber::decoded(57'801'597).inUnitsOf(0), 80'159'700);
     EXPECT_EQ(CldrNumber::decoded(-57'801'597).inUnitsOf(0), -80'159'700);
     EXPECT_EQ(CldrNumber::decoded(0).value(), 0.0);
+    // A mantissa of 0 under a power beyond a double's range is still 0, not "not a number".
+    EXPECT_EQ(CldrNumber::decoded(1'099'511'000'000).value(), 0.0);
     EXPECT_EQ(CldrNumber::decoded(53'100'000).inUnitsOf(0), 1000);
     EXPECT_EQ(CldrNumber::decoded(57'801'597).inUnitsOf(5), 802) << "half up";
 }

@@ -119,6 +119,9 @@ CldrNumber CldrNumber::decoded(qint64 encoded)
 
 double CldrNumber::value() const
 {
+    // Zero at any power, even one past a double's range, where the product would not be a number.
+    if (mantissa == 0)
+        return 0;
     return double(mantissa) * std::pow(10.0, exponent);
 }
 
