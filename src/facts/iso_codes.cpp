@@ -45,7 +45,7 @@ Part entriesByQt(QByteArrayView json, QByteArrayView key)
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
     if (!document.isObject())
         return part;
-    for (const QJsonValue &value : document.object().value(QString::fromUtf8(key)).toArray()) {
+    for (const auto &value : document.object().value(QString::fromUtf8(key)).toArray()) {
         Entry entry;
         const QJsonObject object = value.toObject();
         for (auto member = object.begin(); member != object.end(); ++member) {
