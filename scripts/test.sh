@@ -7,7 +7,7 @@
 #      lines, the core under valgrind, and the .deb package;
 #   3. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, every test again, and
 #      each libFuzzer target for a bounded number of inputs;
-#   4. clang-tidy over the program's sources, warnings as errors.
+#   4. clang-tidy over the program's sources, warnings as errors (each source compiled on its own).
 # At the end, or at a failure, it says how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,9 +45,11 @@ mapfile -t sources < <(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 clang-format --dry-run --Werror "${sources[@]}"
 
 stage "2. gcc build (build/test)"
-# No benchmarks: no stage runs them (README.md says how to build them).
+# No benchmarks: no stage runs them (README.md says how to build them). Both builds compile a few
+# sources as one (a unity build): the Qt and GoogleTest headers they share are read once for them
+# all, which takes a third off each build.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISCO_WERROR=ON \
-    -DORBISCO_BENCHMARKS=OFF
+    -DORBISCO_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
 cmake --build build/test -j$jobs
 
 stage "2. gcc build's tests"
@@ -56,9 +58,10 @@ ctest --test-dir build/test --output-on-failure -j$jobs
 stage "3. clang build with sanitizers"
 # Optimised as the sanitizers' authors advise (-O1), with line tables only for their reports: some
 # third less to compile than -O2 with whole debug information, and every check the same.
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DORBISCO_WERROR=ON -DORBISCO_SANITIZE=ON -DORBISCO_FUZZ=ON
+sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+    -DORBISCO_WERROR=ON -DORBISCO_SANITIZE=ON -DORBISCO_FUZZ=ON)
+CC=clang CXX=clang++ cmake -S . -B build/sanitize "${sanitized[@]}" -DCMAKE_UNITY_BUILD=ON
 cmake --build build/sanitize -j$jobs
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"
 
@@ -69,8 +72,26 @@ stage "3. fuzzing"
 ctest --test-dir build/sanitize --output-on-failure -j$jobs -L fuzz
 
 stage "4. clang-tidy"
-# Generated data (*_data.cpp: tables of numbers and texts) it cannot fault.
-find src -name '*.cpp' ! -name '*_data.cpp' -print0 |
-    xargs -0 -n 4 -P $jobs clang-tidy -p build/sanitize --quiet
+# Every check of .clang-tidy over the program's sources, in two passes. Most checks match what is
+# declared and done, and walk all of every header a source includes (Qt's above all): they go over
+# the sanitizer build's combined sources, where each walk of the headers serves eight files. The
+# static analyzer follows the paths of the main file's functions only, and the check of includes
+# would fault the combined sources' includes of .cpp files: they go a file at a time, from a
+# configuration of the same build that lists each source on its own (but the generated tables of
+# numbers and texts, *_data.cpp, which have no paths to follow and include no sources). That pass
+# also finds a source that compiles only combined with others (an include it lacks).
+CC=clang CXX=clang++ cmake -S . -B build/tidy "${sanitized[@]}" -DBUILD_TESTING=OFF >/dev/null
+per_file='-*,clang-analyzer-*,bugprone-suspicious-include'
+combined='-clang-analyzer-*,-bugprone-suspicious-include'
+enabled() {
+    clang-tidy -p build/tidy --list-checks --checks="$1" src/main.cpp | sed -n 's/^ \{4\}//p' | sort
+}
+[ "$(sort <(enabled "$per_file") <(enabled "$combined"))" = "$(enabled '')" ] ||
+    { echo "The two passes of clang-tidy do not make exactly the checks of .clang-tidy" >&2; exit 1; }
+{
+    find build/sanitize/src -path '*/Unity/*.cxx' ! -path '*/pack_image.dir/*' \
+        -printf "build/sanitize $combined %p\n"
+    find src -name '*.cpp' ! -name '*_data.cpp' -printf "build/tidy $per_file %p\n"
+} | xargs -L 1 -P $jobs sh -c 'clang-tidy --quiet -p "$0" --checks="$1" "$2"'
 stage ""
 echo "All checks passed."
