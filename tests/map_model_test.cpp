@@ -165,6 +165,33 @@ TEST_F(MapModelTest, TheDotsStandAtTheZonesAndTheNearestIsTaken)
     }
 }
 
+TEST_F(MapModelTest, ACountryOfIslandsIsCoveredByAFewAreasHoldingAllItsRings)
+{
+    const map::MapModel &map = m_model.map();
+    for (const QString &country : {u"united states"_s, u"indonesia"_s, u"canada"_s}) {
+        show(country);
+        const std::vector<QRect> &cover = map.countryCover();
+        EXPECT_LT(cover.size() * 4, map.countryRings().size()) << country.toStdString();
+        for (const std::vector<QPointF> &ring : map.countryRings()) {
+            for (const QPointF &point : ring) {
+                if (!map.bandRect().contains(point.toPoint()))
+                    continue; // beyond the map's edge (the Aleutians): not drawn
+                EXPECT_TRUE(std::ranges::any_of(
+                    cover, [&](const QRect &area) { return area.contains(point.toPoint()); }))
+                    << country.toStdString() << " " << point.x() << "," << point.y();
+            }
+        }
+        // No more to repaint than the bounding rectangle of them all.
+        qint64 painted = 0;
+        QRect bounds;
+        for (const QRect &area : cover) {
+            painted += qint64(area.width()) * area.height();
+            bounds |= area;
+        }
+        EXPECT_LE(painted, qint64(bounds.width()) * bounds.height()) << country.toStdString();
+    }
+}
+
 TEST_F(MapModelTest, TheShownCountryCoversOnlyTheMapBand)
 {
     const map::MapModel &map = m_model.map();

@@ -1,6 +1,7 @@
 // The window as a citizen of the desktop: readable in a dark colour scheme, Qt's own texts in
 // German, and the icon in every size a desktop shows. (The names the desktop matches the window
 // by are checked on the installed package, on X11 and on Wayland.)
+#include "panel_pixels.h"
 #include "window/application.h"
 #include "window/packed_image.h"
 #include "window_fixture.h"
@@ -114,6 +115,30 @@ private slots:
         auto *caption = widget<QLabel>("Label3");
         const double captionContrast = drawnContrast(caption, caption->rect());
         QVERIFY2(captionContrast >= wanted, qPrintable(u"caption: %1:1"_s.arg(captionContrast)));
+    }
+
+    // The boxes' panels are drawn once and copied: each as the style draws it, in the light and the
+    // dark scheme, with the focus and without.
+    void boxesLookAsTheStyleDrawsThem()
+    {
+        for (const QPalette &scheme : {QPalette(), darkScheme()}) {
+            QApplication::setPalette(scheme);
+            open(u"ger"_s);
+            const char *names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+            for (const char *focused : {"Text1", "Text3"}) {
+                widget<QLineEdit>(focused)->setFocus();
+                QTRY_VERIFY(widget<QLineEdit>(focused)->hasFocus());
+                for (const char *name : names) {
+                    const int difference = differenceFromOwnStyle(widget<QLineEdit>(name));
+                    QVERIFY2(
+                        difference <= 2,
+                        qPrintable(u"%1 (focus in %2): %3"_s
+                                       .arg(QLatin1StringView(name), QLatin1StringView(focused))
+                                       .arg(difference)));
+                }
+            }
+            close();
+        }
     }
 
     void contextMenuSpeaksGerman()

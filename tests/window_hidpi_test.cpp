@@ -2,6 +2,7 @@
 // drawn sharp, and everything stands where it stands at 1x.
 #include "app/form1.h"
 #include "flag_pixels.h"
+#include "panel_pixels.h"
 #include "window/main_window.h"
 
 #include <QLabel>
@@ -45,6 +46,8 @@ private slots:
         QTRY_VERIFY(!code->flag().isNull());
         QCOMPARE(code->flag().devicePixelRatio(), 2.0);
         QVERIFY(showsGermanFlag(code));
+        // The box's panel, drawn once and copied, as the style draws it at this density.
+        QVERIFY(differenceFromOwnStyle(code) <= 2);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QLineF>
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace orbisco::map {
 
@@ -16,6 +18,33 @@ namespace {
 QRect grown(const QRectF &rect, double reach)
 {
     return rect.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+}
+
+qint64 area(const QRect &rect)
+{
+    return qint64(rect.width()) * rect.height();
+}
+
+// Rectangles that overlap or lie close together taken as one where that adds no more than a few
+// pixels to paint: a country's islands (the United States has some eighty rings) are a handful of
+// areas to repaint rather than one each, which costs the window more to gather than to paint.
+void coalesce(std::vector<QRect> &rects)
+{
+    constexpr qint64 kSpare = 16 * 16;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const QRect both = rects[i].united(rects[j]);
+                if (area(both) > area(rects[i]) + area(rects[j]) + kSpare)
+                    continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                j = i; // what the larger one meets now
+            }
+        }
+    }
 }
 
 } // namespace
@@ -210,6 +239,7 @@ void MapModel::placeCountry()
     m_marker = shape.marker ? std::optional(toWidget(*shape.marker)) : std::nullopt;
     if (m_marker)
         cover(grown(QRectF(*m_marker, QSizeF()), kMarkerRadius + kOutlineReach));
+    coalesce(m_cover);
     repaint.insert(repaint.end(), m_cover.begin(), m_cover.end());
     emit countryChanged(repaint);
 }

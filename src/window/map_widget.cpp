@@ -108,13 +108,13 @@ void MapWidget::outlineCountry(const std::vector<QRect> &repaintAreas)
         polygon.append(polygon.front());
         m_countryArea.addPolygon(polygon);
     }
-    m_countryRegion = QRegion();
+    m_countryBounds = QRect();
     for (const QRect &rect : m_map.countryCover())
-        m_countryRegion += rect;
+        m_countryBounds |= rect;
 
     // Drawn once for each country, into pictures at the screen's density that each paint only
     // lays over the map: the area lit, and its outline with the ring.
-    const QRect around = m_countryRegion.boundingRect();
+    const QRect &around = m_countryBounds;
     const qreal ratio = devicePixelRatioF();
     const QSize size = (QSizeF(around.size()) * ratio).toSize();
     const auto layer = [&](QImage &buffer, const auto &draw) {
@@ -282,7 +282,7 @@ void MapWidget::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    const QPoint countryAt = m_countryRegion.boundingRect().topLeft();
+    const QPoint countryAt = m_countryBounds.topLeft();
     if (!m_litLayer.isNull())
         painter.drawImage(countryAt, m_litLayer);
     if (!m_shade.isNull())

@@ -20,7 +20,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainterPath>
-#include <QRegion>
 
 #include <optional>
 #include <vector>
@@ -82,9 +81,9 @@ private:
     viewmodel::WindowModel &m_model;
     map::MapModel &m_map;
     QPainterPath m_countryArea;
-    QRegion m_countryRegion; // what the area, its outline and its ring cover on the band
-    QImage m_litLayer;       // over its region's bounding rectangle, under the shade
-    QImage m_outlineLayer;   // the same, over the shade
+    QRect m_countryBounds; // around what the area, its outline and its ring cover on the band
+    QImage m_litLayer;     // over those bounds, under the shade
+    QImage m_outlineLayer; // the same, over the shade
     // The memory the layers and the outline's line are drawn in, kept from country to country.
     QImage m_litBuffer;
     QImage m_outlineBuffer;
