@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orbisco;
@@ -197,6 +198,51 @@ TEST(Sun, TheBandsShadeIsEachPixelsAltitude)
             }
         }
     }
+}
+
+TEST(Sun, AMinutesChangeOfTheShadeLiesInAFewAreasAlongTheTwilight)
+{
+    // Every pixel that differs lies in an area, the areas lie apart, and a minute's change asks for
+    // less than a third of the band (an hour's for less than half); a shade like the last asks for
+    // nothing.
+    const auto shade = [](qint64 at, int width, int height, qsizetype stride) {
+        std::vector<quint32> pixels(size_t(stride * height), 0);
+        shadeBand(sunAt(at), pixels, width, height, stride);
+        return pixels;
+    };
+    const qint64 start = msecs(2026, 12, 11, 16, 30);
+    for (const auto &[width, height] : {std::pair{619, 362}, std::pair{97, 61}}) {
+        const qsizetype stride = width + 5;
+        const std::vector<quint32> before = shade(start, width, height, stride);
+        EXPECT_TRUE(changedAreas(before, before, width, height, stride).empty());
+        for (const qint64 later : {60'000LL, 3'600'000LL}) {
+            const std::vector<quint32> after = shade(start + later, width, height, stride);
+            const std::vector<QRect> areas = changedAreas(before, after, width, height, stride);
+            ASSERT_FALSE(areas.empty()) << width;
+            qint64 covered = 0;
+            for (size_t i = 0; i < areas.size(); ++i) {
+                EXPECT_TRUE(QRect(0, 0, width, height).contains(areas[i])) << width;
+                covered += qint64(areas[i].width()) * areas[i].height();
+                for (size_t j = i + 1; j < areas.size(); ++j)
+                    EXPECT_FALSE(areas[i].intersects(areas[j].adjusted(-1, 0, 1, 0))) << width;
+            }
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const size_t at = size_t(y * stride + x);
+                    if (before[at] == after[at])
+                        continue;
+                    ASSERT_TRUE(std::ranges::any_of(
+                        areas, [&](const QRect &area) { return area.contains(x, y); }))
+                        << width << ": " << x << "," << y;
+                }
+            }
+            if (width > 200) { // (at night's edges near the poles the twilight is wide)
+                EXPECT_LT(covered * (later > 60'000 ? 2 : 3), qint64(width) * height) << width;
+            }
+        }
+    }
+    const std::vector<quint32> few(10, 0);
+    EXPECT_TRUE(changedAreas(few, few, 20, 20, 20).empty()) << "a band its pixels cannot hold";
 }
 
 TEST(Sun, FarFromTodayAndAtTheEdgesOfTheEarth)

@@ -335,6 +335,32 @@ private slots:
         QVERIFY(luminance(pixel(later, noon + kInside)) <= luminance(pixel(picture, noon)) / 2);
     }
 
+    void aTickAndAnHoursStepLeaveTheScreenAsAFreshPainting()
+    {
+        // The map paints anew only where the twilight moved: what the screen shows after a tick and
+        // after an hour's step is still all of it what a fresh painting shows.
+        m_now = QDateTime(QDate(2026, 12, 11), QTime(16, 30), Qt::UTC);
+        open(u"united states"_s);
+        if (m_window->devicePixelRatio() != 1.0)
+            QSKIP("only a screen of one pixel a point can be read back as it stands");
+        const QImage first = onScreen();
+        const auto asFresh = [this] {
+            // As much as the screen's grab holds: no more than the window's size.
+            const QRect held
+                = map()->geometry().intersected(m_window->rect()).translated(-map()->pos());
+            return area(onScreen(), held).convertToFormat(QImage::Format_RGB32)
+                == area(map()->grab().toImage(), held).convertToFormat(QImage::Format_RGB32);
+        };
+        m_now = m_now.addSecs(60);
+        m_window->minuteClock().tick();
+        QVERIFY(asFresh());
+        QVERIFY(onScreen() != first);
+        m_window->minuteClock().shiftBy(1);
+        QVERIFY(asFresh());
+        m_window->minuteClock().shiftBy(-3);
+        QVERIFY(asFresh());
+    }
+
     void dotsStandAtTheShownCountrysZones()
     {
         m_now = QDateTime(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC); // Europe in daylight

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace orbisco::sun {
@@ -135,6 +136,46 @@ void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int
         forColumnsBetween(noon - day, noon + day, width,
                           [row](int begin, int end) { std::fill(row + begin, row + end, 0); });
     }
+}
+
+std::vector<QRect> changedAreas(std::span<const quint32> before, std::span<const quint32> after,
+                                int width, int height, qsizetype stride)
+{
+    std::vector<QRect> areas;
+    if (width <= 0 || height <= 0 || stride < width || qsizetype(before.size()) < stride * height
+        || qsizetype(after.size()) < stride * height)
+        return areas;
+    const int blocks = (width + kChangeBlock - 1) / kChangeBlock;
+    std::vector<bool> changed(size_t(blocks), false);
+    for (int top = 0; top < height; top += kChangeBlock) {
+        const int bottom = std::min(height, top + kChangeBlock);
+        std::fill(changed.begin(), changed.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            const quint32 *was = before.data() + y * stride;
+            const quint32 *is = after.data() + y * stride;
+            for (int block = 0; block < blocks; ++block) {
+                if (changed[size_t(block)])
+                    continue;
+                const int left = block * kChangeBlock;
+                const int count = std::min(kChangeBlock, width - left);
+                changed[size_t(block)]
+                    = std::memcmp(was + left, is + left, size_t(count) * sizeof(quint32)) != 0;
+            }
+        }
+        for (int block = 0; block < blocks;) {
+            if (!changed[size_t(block)]) {
+                ++block;
+                continue;
+            }
+            const int first = block;
+            while (block < blocks && changed[size_t(block)])
+                ++block;
+            const int left = first * kChangeBlock;
+            const int right = std::min(width, block * kChangeBlock);
+            areas.emplace_back(left, top, right - left, bottom - top);
+        }
+    }
+    return areas;
 }
 
 } // namespace orbisco::sun

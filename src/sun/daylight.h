@@ -2,9 +2,11 @@
 
 #include "sun/sun.h"
 
+#include <QRect>
 #include <QtGlobal>
 
 #include <span>
+#include <vector>
 
 namespace orbisco::sun {
 
@@ -21,5 +23,13 @@ int shadeOpacity(double sunAltitude);
 // which a screen lays over a picture as it is.
 void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
                qsizetype stride);
+
+// Where two shades of the same size differ, in pixels: rectangles of whole blocks (kChangeBlock
+// pixels square, clipped to the band) holding every pixel that differs, strip by strip from the
+// top and left to right within a strip, one for each run of changed blocks. A minute moves the
+// twilight by a few pixels: only there does the map need painting anew.
+inline constexpr int kChangeBlock = 16;
+std::vector<QRect> changedAreas(std::span<const quint32> before, std::span<const quint32> after,
+                                int width, int height, qsizetype stride);
 
 } // namespace orbisco::sun

@@ -12,8 +12,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <utility>
 
 namespace orbisco::ui {
 
@@ -77,20 +81,48 @@ void MapWidget::shadeFor(const ShownTime &time)
     const QSize size = (QSizeF(band.size()) * ratio).toSize();
     if (size.isEmpty() || !time.instant.isValid()) {
         m_shade = QImage();
-    } else {
-        // Black of the shade's opacity, in the format the screen blends fastest; into the last
-        // shade's pixels where it has the size, since fresh megabytes cost the system more to
-        // hand over at every tick than the shade costs to compute.
-        if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied)
-            m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        sun::shadeBand(sun::sunAt(time.instant.toMSecsSinceEpoch()),
-                       std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
-                                          size_t(m_shade.sizeInBytes()) / sizeof(quint32)),
-                       size.width(), size.height(),
-                       m_shade.bytesPerLine() / qsizetype(sizeof(quint32)));
-        m_shade.setDevicePixelRatio(ratio);
+        m_lastShade = QImage();
+        update(band);
+        return;
     }
-    update(band);
+    // Black of the shade's opacity, in the format the screen blends fastest; into the pixels of
+    // the shade before last where it has the size, since fresh megabytes cost the system more to
+    // hand over at every tick than the shade costs to compute. The last stays to compare with.
+    std::swap(m_shade, m_lastShade);
+    if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied)
+        m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype stride = m_shade.bytesPerLine() / qsizetype(sizeof(quint32));
+    const auto pixels = [](const QImage &image) {
+        return std::span<const quint32>(reinterpret_cast<const quint32 *>(image.constBits()),
+                                        size_t(image.sizeInBytes()) / sizeof(quint32));
+    };
+    sun::shadeBand(sun::sunAt(time.instant.toMSecsSinceEpoch()),
+                   std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
+                                      size_t(m_shade.sizeInBytes()) / sizeof(quint32)),
+                   size.width(), size.height(), stride);
+    m_shade.setDevicePixelRatio(ratio);
+    if (m_lastShade.size() != size || m_lastShade.bytesPerLine() != m_shade.bytesPerLine()) {
+        update(band);
+        return;
+    }
+    // Only where the twilight moved: a few blocks along the two edges of the night.
+    std::vector<QRect> areas = sun::changedAreas(pixels(m_lastShade), pixels(m_shade), size.width(),
+                                                 size.height(), stride);
+    const bool whole = ratio == std::round(ratio);
+    for (QRect &area : areas) {
+        area = QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
+                   .toAlignedRect()
+                   .translated(band.topLeft());
+    }
+    QRegion region;
+    if (whole) {
+        // Strips of whole device pixels at a whole ratio stay sorted, apart and banded.
+        region.setRects(areas.data(), int(areas.size()));
+    } else {
+        for (const QRect &area : areas)
+            region += area;
+    }
+    update(region);
 }
 
 void MapWidget::updateAreas(const std::vector<QRect> &areas)
@@ -185,6 +217,32 @@ QImage MapWidget::withHalo(const QImage &line, QImage haloed)
     }
     haloed.setDevicePixelRatio(ratio);
     return haloed;
+}
+
+void MapWidget::updateHereRing(QPointF here)
+{
+    // Drawn once where it stands, to the fraction of a pixel, and copied at each paint: stroked
+    // anew, its two circles cost more than the rest of a pointer's move.
+    const qreal ratio = devicePixelRatioF();
+    if (!m_hereRing.isNull() && here == m_hereRingCentre && ratio == m_hereRing.devicePixelRatio())
+        return;
+    constexpr double kRadius = map::MapModel::kHereRadius;
+    m_hereRingCentre = here;
+    m_hereRingAt
+        = QPoint(int(std::floor(here.x() - kRadius)) - 1, int(std::floor(here.y() - kRadius)) - 1);
+    const int side = int(std::ceil(2 * kRadius)) + 3;
+    m_hereRing = QPixmap(QSize(side, side) * ratio);
+    m_hereRing.setDevicePixelRatio(ratio);
+    m_hereRing.fill(Qt::transparent);
+    QPainter painter(&m_hereRing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-m_hereRingAt);
+    // A ring, dark outside and light inside, that the country's white dots are not.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kOutlineHalo, kRadius * 0.4));
+    painter.drawEllipse(here, kRadius * 0.8, kRadius * 0.8);
+    painter.setPen(QPen(kOutline, kRadius * 0.4));
+    painter.drawEllipse(here, kRadius * 0.4, kRadius * 0.4);
 }
 
 void MapWidget::setHoverZone(std::optional<qint16> zone)
@@ -300,21 +358,26 @@ void MapWidget::paintEvent(QPaintEvent *event)
         painter.fillRect(m_map.columnRect(m_focusZone), highlight);
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    if (const std::optional<QPointF> &here = m_map.hereMark()) {
-        // A ring, dark outside and light inside, that the country's white dots are not.
-        constexpr double kRadius = map::MapModel::kHereRadius;
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kOutlineHalo, kRadius * 0.4));
-        painter.drawEllipse(*here, kRadius * 0.8, kRadius * 0.8);
-        painter.setPen(QPen(kOutline, kRadius * 0.4));
-        painter.drawEllipse(*here, kRadius * 0.4, kRadius * 0.4);
+    // Marks are stroked shapes, costly even where the clip leaves nothing of them: only those
+    // that meet what is painted.
+    const QRect painted = event->rect();
+    const auto meets = [&painted](QPointF centre, double radius) {
+        return painted.intersects(
+            QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1));
+    };
+    if (const std::optional<QPointF> &here = m_map.hereMark();
+        here && meets(*here, map::MapModel::kHereRadius)) {
+        updateHereRing(*here);
+        painter.drawPixmap(m_hereRingAt, m_hereRing);
     }
     if (!dots().empty()) {
         painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
         painter.setBrush(Qt::white);
         constexpr double kDot = map::MapModel::kDotRadius;
         for (const std::optional<QPointF> &dot : dots()) {
-            if (dot)
+            if (dot && meets(*dot, kDot))
                 painter.drawEllipse(*dot, kDot, kDot);
         }
     }

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <optional>
 #include <vector>
@@ -75,6 +76,7 @@ private:
     void updateAreas(const std::vector<QRect> &areas);
     void outlineCountry(const std::vector<QRect> &repaint);
     void drawOutline(QPainter &painter) const;
+    void updateHereRing(QPointF here);
     static QImage reused(QImage &buffer, QSize size, qreal ratio);
     static QImage withHalo(const QImage &line, QImage haloed);
 
@@ -88,7 +90,11 @@ private:
     QImage m_litBuffer;
     QImage m_outlineBuffer;
     QImage m_lineBuffer;
-    QImage m_shade; // the band's darkness at the last tick, black of varying opacity
+    QImage m_shade;     // the band's darkness at the last tick, black of varying opacity
+    QImage m_lastShade; // at the tick before, in memory the next tick draws into
+    QPixmap m_hereRing; // the viewer's mark, drawn where it stands
+    QPoint m_hereRingAt;
+    QPointF m_hereRingCentre;
     qint16 m_focusZone = 0;
     std::optional<qint16> m_hoverZone;
 };
