@@ -200,11 +200,11 @@ TEST(Sun, TheBandsShadeIsEachPixelsAltitude)
     }
 }
 
-TEST(Sun, AMinutesChangeOfTheShadeLiesInAFewAreasAlongTheTwilight)
+TEST(Sun, ReshadedTheBandIsTheNewShadeAndSaysInAFewAreasWhereItChanged)
 {
-    // Every pixel that differs lies in an area, the areas lie apart, and a minute's change asks for
-    // less than a third of the band (an hour's for less than half); a shade like the last asks for
-    // nothing.
+    // Reshaded, the band is what a fresh shade is; every pixel that changed lies in an area, the
+    // areas lie apart, and a minute's change asks for less than a third of the band (an hour's for
+    // less than half); the same instant again asks for nothing.
     const auto shade = [](qint64 at, int width, int height, qsizetype stride) {
         std::vector<quint32> pixels(size_t(stride * height), 0);
         shadeBand(sunAt(at), pixels, width, height, stride);
@@ -214,10 +214,14 @@ TEST(Sun, AMinutesChangeOfTheShadeLiesInAFewAreasAlongTheTwilight)
     for (const auto &[width, height] : {std::pair{619, 362}, std::pair{97, 61}}) {
         const qsizetype stride = width + 5;
         const std::vector<quint32> before = shade(start, width, height, stride);
-        EXPECT_TRUE(changedAreas(before, before, width, height, stride).empty());
+        std::vector<quint32> again = before;
+        EXPECT_TRUE(reshadeBand(sunAt(start), again, width, height, stride).empty());
         for (const qint64 later : {60'000LL, 3'600'000LL}) {
-            const std::vector<quint32> after = shade(start + later, width, height, stride);
-            const std::vector<QRect> areas = changedAreas(before, after, width, height, stride);
+            const std::vector<quint32> fresh = shade(start + later, width, height, stride);
+            std::vector<quint32> reshaded = before;
+            const std::vector<QRect> areas
+                = reshadeBand(sunAt(start + later), reshaded, width, height, stride);
+            ASSERT_EQ(reshaded, fresh) << width;
             ASSERT_FALSE(areas.empty()) << width;
             qint64 covered = 0;
             for (size_t i = 0; i < areas.size(); ++i) {
@@ -229,7 +233,7 @@ TEST(Sun, AMinutesChangeOfTheShadeLiesInAFewAreasAlongTheTwilight)
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     const size_t at = size_t(y * stride + x);
-                    if (before[at] == after[at])
+                    if (before[at] == fresh[at])
                         continue;
                     ASSERT_TRUE(std::ranges::any_of(
                         areas, [&](const QRect &area) { return area.contains(x, y); }))
@@ -241,8 +245,10 @@ TEST(Sun, AMinutesChangeOfTheShadeLiesInAFewAreasAlongTheTwilight)
             }
         }
     }
-    const std::vector<quint32> few(10, 0);
-    EXPECT_TRUE(changedAreas(few, few, 20, 20, 20).empty()) << "a band its pixels cannot hold";
+    std::vector<quint32> few(10, 0);
+    EXPECT_TRUE(reshadeBand(sunAt(start), few, 20, 20, 20).empty())
+        << "a band its pixels cannot hold";
+    EXPECT_EQ(few, std::vector<quint32>(10, 0));
 }
 
 TEST(Sun, FarFromTodayAndAtTheEdgesOfTheEarth)

@@ -73,93 +73,132 @@ void forColumnsBetween(double from, double to, int width, Fill &&fill)
 
 } // namespace
 
-void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
-               qsizetype stride)
+namespace {
+
+using Pixel = quint32;
+
+// The band's rows for one sun: each row's pixels from its latitude. A row at a time, into any
+// memory: the band itself, or a row's worth to compare with what the band holds.
+class RowShader
 {
-    using Pixel = quint32;
-    constexpr int kShift = 24; // where the opacity goes
-    if (width <= 0 || height <= 0 || stride < width || qsizetype(pixels.size()) < stride * height)
-        return;
-    static const TwilightTable kTable;
-    constexpr int kSteps = TwilightTable::kSteps;
-    const double stepsPerSine = kSteps / (kTable.day - kTable.night);
-    const auto opacityAt = [](double step) {
-        // Not a number, as much as anything below the table, is night.
-        const double at = step > 0 ? std::min(step, double(kSteps)) : 0.0;
-        return Pixel(Pixel(kTable.opacity[size_t(at)]) << kShift);
-    };
-
-    // sin(altitude) = sin φ sin δ + cos φ cos δ cos(λ - λsun): per row a term and a factor, per
-    // column a cosine; the table's step is linear in the sine, so in the cosine too.
-    std::vector<double> columnCosines(size_t(width), 0.0);
-    for (int x = 0; x < width; ++x) {
-        const double longitude = geo::longitudeAt((x + 0.5) / width);
-        columnCosines[size_t(x)] = std::cos((longitude - sun.subsolar.longitude) * geo::kDegree);
+public:
+    RowShader(const SunPosition &sun, int width, int height)
+        : m_width(width)
+        , m_height(height)
+        , m_columnCosines(size_t(width), 0.0)
+        , m_columnsPerDegree(width / 360.0)
+    {
+        // sin(altitude) = sin φ sin δ + cos φ cos δ cos(λ - λsun): per row a term and a factor,
+        // per column a cosine; the table's step is linear in the sine, so in the cosine too.
+        for (int x = 0; x < width; ++x) {
+            const double longitude = geo::longitudeAt((x + 0.5) / width);
+            m_columnCosines[size_t(x)]
+                = std::cos((longitude - sun.subsolar.longitude) * geo::kDegree);
+        }
+        // The column under the sun.
+        m_noon = (sun.subsolar.longitude - geo::kWestEdge) * m_columnsPerDegree - 0.5;
+        if (!std::isfinite(m_noon))
+            m_noon = 0;
+        m_sinDeclination = std::sin(sun.declination * geo::kDegree);
+        m_cosDeclination = std::cos(sun.declination * geo::kDegree);
     }
-    // The column under the sun, and how many columns a degree of longitude spans.
-    const double columnsPerDegree = width / 360.0;
-    double noon = (sun.subsolar.longitude - geo::kWestEdge) * columnsPerDegree - 0.5;
-    if (!std::isfinite(noon))
-        noon = 0;
-    const double sinDeclination = std::sin(sun.declination * geo::kDegree);
-    const double cosDeclination = std::cos(sun.declination * geo::kDegree);
 
-    for (int y = 0; y < height; ++y) {
-        const double latitude = geo::latitudeAtBand((y + 0.5) / height) * geo::kDegree;
-        const double offset = (std::sin(latitude) * sinDeclination - kTable.night) * stepsPerSine;
-        const double slope = std::cos(latitude) * cosDeclination * stepsPerSine;
-        Pixel *row = pixels.data() + y * stride;
+    void shade(int y, Pixel *row) const
+    {
+        static const TwilightTable kTable;
+        constexpr int kSteps = TwilightTable::kSteps;
+        const double stepsPerSine = kSteps / (kTable.day - kTable.night);
+        const auto opacityAt = [](double step) {
+            // Not a number, as much as anything below the table, is night.
+            const double at = step > 0 ? std::min(step, double(kSteps)) : 0.0;
+            return Pixel(Pixel(kTable.opacity[size_t(at)]) << kShift);
+        };
+        const double latitude = geo::latitudeAtBand((y + 0.5) / m_height) * geo::kDegree;
+        const double offset = (std::sin(latitude) * m_sinDeclination - kTable.night) * stepsPerSine;
+        const double slope = std::cos(latitude) * m_cosDeclination * stepsPerSine;
         const auto compute = [&](int begin, int end) {
             for (int x = begin; x < end; ++x)
-                row[x] = opacityAt(offset + slope * columnCosines[size_t(x)]);
+                row[x] = opacityAt(offset + slope * m_columnCosines[size_t(x)]);
         };
         if (!(slope > 1e-9)) { // at a pole, or not a number: the same all round
-            compute(0, width);
-            continue;
+            compute(0, m_width);
+            return;
         }
         // Night where the step is below the table, day above it; between the two, how far the
         // twilight reaches from noon's column on either side. A column of margin on each edge,
         // where the pixels themselves decide.
         const auto reach = [&](double step) {
             return std::acos(std::clamp((step - offset) / slope, -1.0, 1.0)) / geo::kDegree
-                * columnsPerDegree;
+                * m_columnsPerDegree;
         };
         const double twilight = reach(0) + 1;
         const double day = reach(kSteps) - 1;
-        std::fill(row, row + width, opacityAt(-1));
+        std::fill(row, row + m_width, opacityAt(-1));
         if (day <= 0) {
-            forColumnsBetween(noon - twilight, noon + twilight, width, compute);
-            continue;
+            forColumnsBetween(m_noon - twilight, m_noon + twilight, m_width, compute);
+            return;
         }
-        forColumnsBetween(noon - twilight, noon - day, width, compute);
-        forColumnsBetween(noon + day, noon + twilight, width, compute);
-        forColumnsBetween(noon - day, noon + day, width,
+        forColumnsBetween(m_noon - twilight, m_noon - day, m_width, compute);
+        forColumnsBetween(m_noon + day, m_noon + twilight, m_width, compute);
+        forColumnsBetween(m_noon - day, m_noon + day, m_width,
                           [row](int begin, int end) { std::fill(row + begin, row + end, 0); });
     }
+
+private:
+    static constexpr int kShift = 24; // where the opacity goes
+
+    int m_width;
+    int m_height;
+    std::vector<double> m_columnCosines;
+    double m_columnsPerDegree;
+    double m_noon = 0;
+    double m_sinDeclination = 0;
+    double m_cosDeclination = 1;
+};
+
+bool fits(std::span<const quint32> pixels, int width, int height, qsizetype stride)
+{
+    return width > 0 && height > 0 && stride >= width
+        && qsizetype(pixels.size()) >= stride * height;
 }
 
-std::vector<QRect> changedAreas(std::span<const quint32> before, std::span<const quint32> after,
-                                int width, int height, qsizetype stride)
+} // namespace
+
+void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
+               qsizetype stride)
+{
+    if (!fits(pixels, width, height, stride))
+        return;
+    const RowShader shader(sun, width, height);
+    for (int y = 0; y < height; ++y)
+        shader.shade(y, pixels.data() + y * stride);
+}
+
+std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint32> pixels, int width,
+                               int height, qsizetype stride)
 {
     std::vector<QRect> areas;
-    if (width <= 0 || height <= 0 || stride < width || qsizetype(before.size()) < stride * height
-        || qsizetype(after.size()) < stride * height)
+    if (!fits(pixels, width, height, stride))
         return areas;
+    // Each row shaded beside the band and compared with it block by block: only what changed is
+    // written, and the band is read once rather than written whole and then compared.
+    const RowShader shader(sun, width, height);
+    std::vector<Pixel> row(static_cast<size_t>(width));
     const int blocks = (width + kChangeBlock - 1) / kChangeBlock;
     std::vector<bool> changed(size_t(blocks), false);
     for (int top = 0; top < height; top += kChangeBlock) {
         const int bottom = std::min(height, top + kChangeBlock);
         std::fill(changed.begin(), changed.end(), false);
         for (int y = top; y < bottom; ++y) {
-            const quint32 *was = before.data() + y * stride;
-            const quint32 *is = after.data() + y * stride;
+            shader.shade(y, row.data());
+            Pixel *band = pixels.data() + y * stride;
             for (int block = 0; block < blocks; ++block) {
-                if (changed[size_t(block)])
-                    continue;
                 const int left = block * kChangeBlock;
-                const int count = std::min(kChangeBlock, width - left);
-                changed[size_t(block)]
-                    = std::memcmp(was + left, is + left, size_t(count) * sizeof(quint32)) != 0;
+                const size_t bytes = size_t(std::min(kChangeBlock, width - left)) * sizeof(Pixel);
+                if (std::memcmp(band + left, row.data() + left, bytes) != 0) {
+                    std::memcpy(band + left, row.data() + left, bytes);
+                    changed[size_t(block)] = true;
+                }
             }
         }
         for (int block = 0; block < blocks;) {

@@ -24,12 +24,13 @@ int shadeOpacity(double sunAltitude);
 void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
                qsizetype stride);
 
-// Where two shades of the same size differ, in pixels: rectangles of whole blocks (kChangeBlock
-// pixels square, clipped to the band) holding every pixel that differs, strip by strip from the
-// top and left to right within a strip, one for each run of changed blocks. A minute moves the
-// twilight by a few pixels: only there does the map need painting anew.
+// Makes pixels that hold a shade of the band (of the same size) the shade for sun, and says where
+// they changed: rectangles of whole blocks (kChangeBlock pixels square, clipped to the band)
+// holding every pixel that changed, strip by strip from the top and left to right within a
+// strip, one for each run of changed blocks. A minute moves the twilight by a few pixels: only
+// there does the map need painting anew.
 inline constexpr int kChangeBlock = 16;
-std::vector<QRect> changedAreas(std::span<const quint32> before, std::span<const quint32> after,
-                                int width, int height, qsizetype stride);
+std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint32> pixels, int width,
+                               int height, qsizetype stride);
 
 } // namespace orbisco::sun

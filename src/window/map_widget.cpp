@@ -17,7 +17,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <utility>
 
 namespace orbisco::ui {
 
@@ -81,41 +80,37 @@ void MapWidget::shadeFor(const ShownTime &time)
     const QSize size = (QSizeF(band.size()) * ratio).toSize();
     if (size.isEmpty() || !time.instant.isValid()) {
         m_shade = QImage();
-        m_lastShade = QImage();
         update(band);
         return;
     }
-    // Black of the shade's opacity, in the format the screen blends fastest; into the pixels of
-    // the shade before last where it has the size, since fresh megabytes cost the system more to
-    // hand over at every tick than the shade costs to compute. The last stays to compare with.
-    std::swap(m_shade, m_lastShade);
-    if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied)
-        m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    const qsizetype stride = m_shade.bytesPerLine() / qsizetype(sizeof(quint32));
-    const auto pixels = [](const QImage &image) {
-        return std::span<const quint32>(reinterpret_cast<const quint32 *>(image.constBits()),
-                                        size_t(image.sizeInBytes()) / sizeof(quint32));
+    // Black of the shade's opacity, in the format the screen blends fastest; into the last
+    // shade's pixels where it has the size, since fresh megabytes cost the system more to hand
+    // over at every tick than the shade costs to compute.
+    const sun::SunPosition sun = sun::sunAt(time.instant.toMSecsSinceEpoch());
+    const auto pixels = [this] {
+        return std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
+                                  size_t(m_shade.sizeInBytes()) / sizeof(quint32));
     };
-    sun::shadeBand(sun::sunAt(time.instant.toMSecsSinceEpoch()),
-                   std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
-                                      size_t(m_shade.sizeInBytes()) / sizeof(quint32)),
-                   size.width(), size.height(), stride);
-    m_shade.setDevicePixelRatio(ratio);
-    if (m_lastShade.size() != size || m_lastShade.bytesPerLine() != m_shade.bytesPerLine()) {
+    if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied) {
+        m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_shade.setDevicePixelRatio(ratio);
+        sun::shadeBand(sun, pixels(), size.width(), size.height(),
+                       m_shade.bytesPerLine() / qsizetype(sizeof(quint32)));
         update(band);
         return;
     }
     // Only where the twilight moved: a few blocks along the two edges of the night.
-    std::vector<QRect> areas = sun::changedAreas(pixels(m_lastShade), pixels(m_shade), size.width(),
-                                                 size.height(), stride);
-    const bool whole = ratio == std::round(ratio);
+    std::vector<QRect> areas
+        = sun::reshadeBand(sun, pixels(), size.width(), size.height(),
+                           m_shade.bytesPerLine() / qsizetype(sizeof(quint32)));
+    m_shade.setDevicePixelRatio(ratio);
     for (QRect &area : areas) {
         area = QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
                    .toAlignedRect()
                    .translated(band.topLeft());
     }
     QRegion region;
-    if (whole) {
+    if (ratio == std::round(ratio)) {
         // Strips of whole device pixels at a whole ratio stay sorted, apart and banded.
         region.setRects(areas.data(), int(areas.size()));
     } else {

@@ -90,8 +90,7 @@ private:
     QImage m_litBuffer;
     QImage m_outlineBuffer;
     QImage m_lineBuffer;
-    QImage m_shade;     // the band's darkness at the last tick, black of varying opacity
-    QImage m_lastShade; // at the tick before, in memory the next tick draws into
+    QImage m_shade; // the band's darkness at the last tick, black of varying opacity
     QPixmap m_hereRing; // the viewer's mark, drawn where it stands
     QPoint m_hereRingAt;
     QPointF m_hereRingCentre;
