@@ -30,7 +30,7 @@ qint64 area(const QRect &rect)
 // areas to repaint rather than one each, which costs the window more to gather than to paint.
 void coalesce(std::vector<QRect> &rects)
 {
-    constexpr qint64 kSpare = 16 * 16;
+    constexpr qint64 kSpare = 256; // a block 16 pixels square
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < rects.size(); ++i) {
