@@ -4,6 +4,7 @@
 #include "window/packed_image.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -92,8 +93,13 @@ QPixmap flagFor(const QWidget *widget, const QString &code)
     if (code.isEmpty())
         return {};
     const bool dense = widget->devicePixelRatio() > 1.0;
-    QPixmap flag(QStringLiteral(":/flags/%1%2.png")
-                     .arg(code.toLower(), dense ? QStringLiteral("@2x") : QString()));
+    // Read as the PNG it is: left to guess, Qt would first load every image format plugin there
+    // is and ask each whether it knows the file (some two million instructions at start-up).
+    QImageReader reader(QStringLiteral(":/flags/%1%2.png")
+                            .arg(code.toLower(), dense ? QStringLiteral("@2x") : QString()),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap flag = QPixmap::fromImage(reader.read());
     if (dense)
         flag.setDevicePixelRatio(2.0);
     return flag;

@@ -332,8 +332,16 @@ void MapWidget::focusOutEvent(QFocusEvent *event)
 
 void MapWidget::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
     QPainter painter(this);
+    drawFrame(&painter);
+    // The picture a rectangle of what is painted at a time: where the clip is one rectangle Qt
+    // copies the picture's rows, where it is several it blends span after span (and hands long
+    // runs of spans to other threads).
+    const QPoint pictureAt = contentsRect().topLeft();
+    for (const QRect &rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(pictureAt, pixmap());
+    }
     painter.setClipRect(contentsRect());
     const QPoint countryAt = m_countryBounds.topLeft();
     if (!m_litLayer.isNull())
