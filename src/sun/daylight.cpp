@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -77,6 +78,22 @@ namespace {
 
 using Pixel = quint32;
 
+// Fills [from, to) with one pixel: the first written, then what is filled copied on after it, the
+// run doubling each time. The compiler writes a loop of single pixels for std::fill of a pixel
+// that is not zero; a copy moves many at once.
+void fillPixels(Pixel *from, Pixel *to, Pixel value)
+{
+    const std::ptrdiff_t count = to - from;
+    if (count <= 0)
+        return;
+    *from = value;
+    for (std::ptrdiff_t done = 1; done < count;) {
+        const std::ptrdiff_t more = std::min(done, count - done);
+        std::memcpy(from + done, from, size_t(more) * sizeof(Pixel));
+        done += more;
+    }
+}
+
 // The band's rows for one sun: each row's pixels from its latitude. A row at a time, into any
 // memory: the band itself, or a row's worth to compare with what the band holds.
 class RowShader
@@ -133,7 +150,7 @@ public:
         };
         const double twilight = reach(0) + 1;
         const double day = reach(kSteps) - 1;
-        std::fill(row, row + m_width, opacityAt(-1));
+        fillPixels(row, row + m_width, opacityAt(-1));
         if (day <= 0) {
             forColumnsBetween(m_noon - twilight, m_noon + twilight, m_width, compute);
             return;
@@ -141,7 +158,7 @@ public:
         forColumnsBetween(m_noon - twilight, m_noon - day, m_width, compute);
         forColumnsBetween(m_noon + day, m_noon + twilight, m_width, compute);
         forColumnsBetween(m_noon - day, m_noon + day, m_width,
-                          [row](int begin, int end) { std::fill(row + begin, row + end, 0); });
+                          [row](int begin, int end) { fillPixels(row + begin, row + end, 0); });
     }
 
 private:
