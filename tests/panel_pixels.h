@@ -1,23 +1,27 @@
 #pragma once
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <algorithm>
 #include <cstdlib>
 
-// How far a box as the window draws it lies from the same box drawn by the application's style
-// itself: the largest difference of a colour channel at any pixel, at the screen's density.
+// How far a box as the window draws it (its panel copied) lies from the same box drawn by the
+// style under the window's own: the largest difference of a colour channel at any pixel, at the
+// screen's density.
 inline int differenceFromOwnStyle(QLineEdit *box)
 {
     const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QStyle *style = box->style();
-    box->setStyle(QApplication::style());
+    const auto *proxy = qobject_cast<QProxyStyle *>(style);
+    if (!proxy)
+        return 255; // nothing copies the panels
+    box->setStyle(proxy->baseStyle());
     const QImage own = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    box->setStyle(style);
+    box->setStyle(nullptr);
     if (drawn.size() != own.size())
         return 255;
     int most = 0;

@@ -7,6 +7,7 @@
 #include "window/local_time_label.h"
 #include "window/look.h"
 #include "window/map_widget.h"
+#include "window/panel_cache_style.h"
 #include "window/result_list_widget.h"
 #include "window/text_box_widget.h"
 #include "window/zone_bar_widget.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
     , m_model(form, clock, localtime::ZoneDirectory(), facts::IsoCodes::systemFolder(),
               std::move(viewer))
 {
+    PanelCacheStyle::install();
     const WindowLayout &window = windowLayout();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(window.caption.toString());

@@ -10,14 +10,13 @@
 
 namespace orbisco::ui {
 
-PanelCacheStyle *PanelCacheStyle::instance()
+void PanelCacheStyle::install()
 {
-    static QPointer<PanelCacheStyle> style;
-    if (!style) {
-        style = new PanelCacheStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    static QPointer<PanelCacheStyle> installed; // gone when the application replaces its style
+    if (installed)
+        return;
+    installed = new PanelCacheStyle;
+    QApplication::setStyle(installed); // the application owns it
 }
 
 bool PanelCacheStyle::Panel::sameLook(const Panel &other) const

@@ -16,8 +16,9 @@ class PanelCacheStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // One for the application, owned by it.
-    static PanelCacheStyle *instance();
+    // Makes it the application's style, over the style the application would have had, unless it
+    // is already. Before the first widget, the application makes no style of its own.
+    static void install();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;

@@ -1,7 +1,5 @@
 #include "window/text_box_widget.h"
 
-#include "window/panel_cache_style.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,7 +21,6 @@ TextBoxWidget::TextBoxWidget(const QString &text, QWidget *parent)
     : QLineEdit(text, parent)
     , m_lastSize(text.size())
 {
-    setStyle(PanelCacheStyle::instance());
     setMaxLength(std::numeric_limits<int>::max());
     setCursorPosition(0);
     connect(this, &QLineEdit::textEdited, this, &TextBoxWidget::countEdit);
