@@ -90,7 +90,7 @@ private:
     QImage m_litBuffer;
     QImage m_outlineBuffer;
     QImage m_lineBuffer;
-    QImage m_shade; // the band's darkness at the last tick, black of varying opacity
+    QImage m_shade;     // the band's darkness at the last tick, black of varying opacity
     QPixmap m_hereRing; // the viewer's mark, drawn where it stands
     QPoint m_hereRingAt;
     QPointF m_hereRingCentre;
