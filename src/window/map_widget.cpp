@@ -87,35 +87,26 @@ void MapWidget::shadeFor(const ShownTime &time)
     // shade's pixels where it has the size, since fresh megabytes cost the system more to hand
     // over at every tick than the shade costs to compute.
     const sun::SunPosition sun = sun::sunAt(time.instant.toMSecsSinceEpoch());
-    const auto pixels = [this] {
-        return std::span<quint32>(reinterpret_cast<quint32 *>(m_shade.bits()),
-                                  size_t(m_shade.sizeInBytes()) / sizeof(quint32));
-    };
-    if (m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied) {
+    const bool fresh
+        = m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied;
+    if (fresh)
         m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_shade.setDevicePixelRatio(ratio);
-        sun::shadeBand(sun, pixels(), size.width(), size.height(),
-                       m_shade.bytesPerLine() / qsizetype(sizeof(quint32)));
+    m_shade.setDevicePixelRatio(ratio);
+    const std::span<quint32> pixels(reinterpret_cast<quint32 *>(m_shade.bits()),
+                                    size_t(m_shade.sizeInBytes()) / sizeof(quint32));
+    const qsizetype stride = m_shade.bytesPerLine() / qsizetype(sizeof(quint32));
+    if (fresh) {
+        sun::shadeBand(sun, pixels, size.width(), size.height(), stride);
         update(band);
         return;
     }
-    // Only where the twilight moved: a few blocks along the two edges of the night.
-    std::vector<QRect> areas
-        = sun::reshadeBand(sun, pixels(), size.width(), size.height(),
-                           m_shade.bytesPerLine() / qsizetype(sizeof(quint32)));
-    m_shade.setDevicePixelRatio(ratio);
-    for (QRect &area : areas) {
-        area = QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
-                   .toAlignedRect()
-                   .translated(band.topLeft());
-    }
+    // Only where the twilight moved: a few blocks along the two edges of the night, in the order
+    // a region takes them on at its end.
     QRegion region;
-    if (ratio == std::round(ratio)) {
-        // Strips of whole device pixels at a whole ratio stay sorted, apart and banded.
-        region.setRects(areas.data(), int(areas.size()));
-    } else {
-        for (const QRect &area : areas)
-            region += area;
+    for (const QRect &area : sun::reshadeBand(sun, pixels, size.width(), size.height(), stride)) {
+        region += QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
+                      .toAlignedRect()
+                      .translated(band.topLeft());
     }
     update(region);
 }
