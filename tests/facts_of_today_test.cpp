@@ -58,19 +58,19 @@ TEST(FactsOfToday, TheCldrsNumbersAsPublished)
     ASSERT_FALSE(germany->languages.empty());
     EXPECT_EQ(germany->languages.front().code, "de");
     EXPECT_EQ(germany->languages.front().status, LanguageStatus::Official);
-    EXPECT_DOUBLE_EQ(germany->languages.front().share.value(), 0.91);
+    EXPECT_EQ(germany->languages.front().share, (CldrNumber{91, -2}));
     const std::optional<TerritoryFacts> switzerland = territoryFacts(u"CH");
     ASSERT_TRUE(switzerland);
     const auto italian = std::ranges::find(switzerland->languages, "it", &SpokenLanguage::code);
     ASSERT_NE(italian, switzerland->languages.end());
-    EXPECT_DOUBLE_EQ(italian->share.value(), 0.043);
+    EXPECT_EQ(italian->share, (CldrNumber{43, -3}));
 
     // The encoding itself: |n| = e·1,000,000 + m for m·10^(e − 55), signed; 0 is 0.
     EXPECT_EQ(CldrNumber::decoded(57'801'597).inUnitsOf(0), 80'159'700);
     EXPECT_EQ(CldrNumber::decoded(-57'801'597).inUnitsOf(0), -80'159'700);
-    EXPECT_EQ(CldrNumber::decoded(0).value(), 0.0);
-    // A mantissa of 0 under a power beyond a double's range is still 0, not "not a number".
-    EXPECT_EQ(CldrNumber::decoded(1'099'511'000'000).value(), 0.0);
+    EXPECT_EQ(CldrNumber::decoded(0), CldrNumber{});
+    // A mantissa of 0 under a power beyond a double's range is still 0.
+    EXPECT_EQ(CldrNumber::decoded(1'099'511'000'000), CldrNumber{});
     EXPECT_EQ(CldrNumber::decoded(53'100'000).inUnitsOf(0), 1000);
     EXPECT_EQ(CldrNumber::decoded(57'801'597).inUnitsOf(5), 802) << "half up";
 }
@@ -92,6 +92,30 @@ TEST(FactsOfToday, NumbersInGerman)
     EXPECT_EQ(share(10), u"1,0 %"_s);
     EXPECT_EQ(share(9), u"unter 1 %"_s);
     EXPECT_EQ(shareText({905, -4}), u"9,1 %"_s) << "half up";
+}
+
+TEST(FactsOfToday, SharesAtTheirBoundariesAreExact)
+{
+    // CLDR writes shares as decimals; a tenth and a hundredth, however ICU's converter splits
+    // them into mantissa and power of ten, are exactly 10 % and 1 %: named among the "Weitere"
+    // and written with their decimal, not taken for a little less.
+    for (int power = 1; power <= 6; ++power) {
+        qint64 mantissa = 1;
+        for (int i = 1; i < power; ++i)
+            mantissa *= 10;
+        const CldrNumber tenth{mantissa, -power};
+        const CldrNumber hundredth{mantissa, -power - 1};
+        EXPECT_EQ(shareText(tenth), u"10 %"_s) << power;
+        EXPECT_EQ(shareText(hundredth), u"1,0 %"_s) << power;
+        const TerritoryFacts facts{u"XX"_s, std::nullopt, {{"vls", tenth, LanguageStatus::None}}};
+        const auto codes = [](const QByteArray &code) { return QString::fromLatin1(code); };
+        EXPECT_EQ(checkLanguages(u"XX", facts, codes).details,
+                  u"Laut Unicode CLDR:\nWeitere: vls (10 %)"_s)
+            << power;
+    }
+    // Belgium: 10 % of its people speak West Flemish.
+    EXPECT_TRUE(linesOf(u"BE"_s).filter(u"Weitere: "_s).value(0).contains(u"Westflämisch (10 %)"_s))
+        << linesOf(u"BE"_s).join(u" | "_s).toStdString();
 }
 
 TEST(FactsOfToday, LanguagesAndPeopleOfACountry)

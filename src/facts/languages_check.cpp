@@ -13,6 +13,8 @@ namespace orbisco::facts {
 namespace {
 
 constexpr size_t kMostNamed = 5;
+// From a tenth of the people on, a language without standing is named, and its share whole.
+constexpr CldrNumber kTenth{1, -1};
 
 // A whole number, grouped by points.
 QString grouped(qint64 value)
@@ -26,9 +28,7 @@ QString grouped(qint64 value)
 // value units of 10^-decimals, written with a decimal comma: 802 with one decimal is "80,2".
 QString withDecimals(qint64 units, int decimals)
 {
-    qint64 scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
+    const qint64 scale = powerOfTen(decimals);
     return QStringLiteral("%1,%2")
         .arg(grouped(units / scale))
         .arg(units % scale, decimals, 10, QLatin1Char('0'));
@@ -57,20 +57,18 @@ QString named(const std::vector<const SpokenLanguage *> &languages,
 
 QString populationText(const CldrNumber &population)
 {
-    const double value = population.value();
-    if (value >= 1e9)
+    if (population >= CldrNumber{1, 9})
         return withDecimals(population.inUnitsOf(7), 2) + QStringLiteral(" Mrd.");
-    if (value >= 1e6)
+    if (population >= CldrNumber{1, 6})
         return withDecimals(population.inUnitsOf(5), 1) + QStringLiteral(" Mio.");
     return grouped(population.inUnitsOf(0));
 }
 
 QString shareText(const CldrNumber &share)
 {
-    const double value = share.value();
-    if (value >= 0.1)
+    if (share >= kTenth)
         return QStringLiteral("%1 %").arg(share.inUnitsOf(-2));
-    if (value >= 0.01)
+    if (share >= CldrNumber{1, -2})
         return withDecimals(share.inUnitsOf(-3), 1) + QStringLiteral(" %");
     return QStringLiteral("unter 1 %");
 }
@@ -115,7 +113,7 @@ LanguagesCheck checkLanguages(QStringView code, const std::optional<TerritoryFac
             regional.push_back(&language);
             break;
         case LanguageStatus::None:
-            if (language.share.value() >= 0.1)
+            if (language.share >= kTenth)
                 others.push_back(&language);
             break;
         }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -26,14 +25,6 @@ struct BundleCloser
     void operator()(UResourceBundle *bundle) const { ures_close(bundle); }
 };
 using Bundle = std::unique_ptr<UResourceBundle, BundleCloser>;
-
-qint64 powerOfTen(int power)
-{
-    qint64 value = 1;
-    for (int i = 0; i < power; ++i)
-        value *= 10;
-    return value;
-}
 
 // Every region's table: read here through the resource bundle API alone, which checks each step.
 const UResourceBundle *territoryInfo()
@@ -117,12 +108,38 @@ CldrNumber CldrNumber::decoded(qint64 encoded)
     return {encoded < 0 ? -mantissa : mantissa, int(magnitude / kMantissas) - kExponentBias};
 }
 
-double CldrNumber::value() const
+qint64 powerOfTen(int power)
 {
-    // Zero at any power, even one past a double's range, where the product would not be a number.
-    if (mantissa == 0)
-        return 0;
-    return double(mantissa) * std::pow(10.0, exponent);
+    qint64 value = 1;
+    for (int i = 0; i < power; ++i)
+        value *= 10;
+    return value;
+}
+
+std::strong_ordering CldrNumber::operator<=>(const CldrNumber &other) const
+{
+    const auto sign = [](qint64 value) { return int(value > 0) - int(value < 0); };
+    if (sign(mantissa) != sign(other.mantissa) || mantissa == 0)
+        return sign(mantissa) <=> sign(other.mantissa); // zero at any power is zero
+    // Both magnitudes at the lower power of the two; one that would leave 63 bits is the larger.
+    qint64 left = std::abs(mantissa);
+    qint64 right = std::abs(other.mantissa);
+    const auto raise = [](qint64 &value, int steps) {
+        for (; steps > 0; --steps) {
+            if (value > std::numeric_limits<qint64>::max() / 10)
+                return false;
+            value *= 10;
+        }
+        return true;
+    };
+    std::strong_ordering magnitude = std::strong_ordering::equal;
+    if (exponent >= other.exponent)
+        magnitude = raise(left, exponent - other.exponent) ? left <=> right
+                                                           : std::strong_ordering::greater;
+    else
+        magnitude
+            = raise(right, other.exponent - exponent) ? left <=> right : std::strong_ordering::less;
+    return mantissa > 0 ? magnitude : 0 <=> magnitude;
 }
 
 qint64 CldrNumber::inUnitsOf(int power) const
@@ -161,14 +178,12 @@ TerritoryFacts territoryFactsFrom(const QString &region, const std::vector<Terri
         if (entry.key == "und" || !isLanguageCode(entry.key) || !entry.populationShareF)
             continue;
         const CldrNumber share = CldrNumber::decoded(*entry.populationShareF);
-        if (!(share.value() >= 0 && share.value() <= 1))
+        if (share < CldrNumber{} || share > CldrNumber{1, 0})
             continue;
         facts.languages.push_back({entry.key, share, statusOf(entry.officialStatus)});
     }
     std::ranges::sort(facts.languages, [](const SpokenLanguage &a, const SpokenLanguage &b) {
-        const double left = a.share.value();
-        const double right = b.share.value();
-        return left != right ? left > right : a.code < b.code;
+        return a.share != b.share ? a.share > b.share : a.code < b.code;
     });
     return facts;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <compare>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,18 @@ struct CldrNumber
     int exponent = 0; // of ten
 
     static CldrNumber decoded(qint64 encoded);
-    double value() const;
     // The number in units of 10^power, rounded half away from zero: 80,159,700 in units of 10^5
     // is 802. Saturates far beyond any population.
     qint64 inUnitsOf(int power) const;
 
-    bool operator==(const CldrNumber &) const = default;
+    // As numbers, exactly: a tenth is a tenth whether it is written 1·10^-1 or 100,000·10^-6, and
+    // a share is never taken for a little less than it is, as a product of floating numbers would.
+    std::strong_ordering operator<=>(const CldrNumber &other) const;
+    bool operator==(const CldrNumber &other) const { return (*this <=> other) == 0; }
 };
+
+// 10^power, for a power from 0 to 18.
+qint64 powerOfTen(int power);
 
 enum class LanguageStatus { None, Official, DeFactoOfficial, OfficialRegional, OfficialMinority };
 

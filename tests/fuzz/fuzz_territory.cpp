@@ -52,12 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         entries.push_back(std::move(entry));
     }
     const facts::TerritoryFacts facts = facts::territoryFactsFrom(QStringLiteral("XX"), entries);
-    FUZZ_CHECK(!facts.population || facts.population->value() >= 0);
+    FUZZ_CHECK(!facts.population || *facts.population >= facts::CldrNumber{});
     for (size_t i = 0; i < facts.languages.size(); ++i) {
         const facts::SpokenLanguage &language = facts.languages[i];
         FUZZ_CHECK(language.code != "und" && !language.code.isEmpty());
-        FUZZ_CHECK(language.share.value() >= 0 && language.share.value() <= 1);
-        FUZZ_CHECK(i == 0 || facts.languages[i - 1].share.value() >= language.share.value());
+        FUZZ_CHECK(language.share >= facts::CldrNumber{}
+                   && language.share <= facts::CldrNumber{1, 0});
+        FUZZ_CHECK(i == 0 || facts.languages[i - 1].share >= language.share);
     }
     const auto name = [](const QByteArray &code) { return QString::fromLatin1(code); };
     const QString details = facts::checkLanguages(u"XX", facts, name).details;
