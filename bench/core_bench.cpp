@@ -5,7 +5,6 @@
 #include "data/builtin_data.h"
 #include "facts/code_check.h"
 #include "facts/currency.h"
-#include "facts/german_search.h"
 #include "facts/iso_codes.h"
 #include "facts/languages_check.h"
 #include "geo/projection.h"
@@ -14,6 +13,7 @@
 #include "localtime/shown_clocks.h"
 #include "localtime/zone_directory.h"
 #include "localtime/zone_places.h"
+#include "search/german_search.h"
 #include "sun/daylight.h"
 
 #include <vector>
@@ -111,9 +111,9 @@ void germanSuggestion(benchmark::State &state)
     QStringList index;
     for (const QStringView entry : kCountryIndex)
         index << entry.toString();
-    facts::GermanSearch kept;
+    search::GermanSearch kept;
     for (auto _ : state) {
-        facts::GermanSearch fresh;
+        search::GermanSearch fresh;
         benchmark::DoNotOptimize((state.range(0) ? kept : fresh).suggest(u"deutschland", index));
     }
 }

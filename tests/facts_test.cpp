@@ -1,10 +1,10 @@
 // The built-in currencies against ICU's copy of the Unicode CLDR currency history, on fixed dates:
 // which records are stale, what the read-out's details say, and that no code at no date makes
 // ICU fall over.
+#include "cldr/region_names.h"
 #include "data/builtin_data.h"
 #include "facts/currency.h"
-#include "facts/german_search.h"
-#include "facts/region_names.h"
+#include "search/german_search.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 using namespace orbisco;
 using namespace orbisco::facts;
+using namespace orbisco::cldr;
+using namespace orbisco::search;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -7,8 +7,8 @@
 #include "data/country_codes.h"
 
 #include "data/utc_offset.h"
+#include "followers/local_time_readout.h"
 #include "localtime/country_time.h"
-#include "localtime/local_time_readout.h"
 #include "localtime/local_time_text.h"
 #include "localtime/minute_clock.h"
 #include "localtime/zone_directory.h"
@@ -27,6 +27,7 @@
 
 using namespace orbisco;
 using namespace orbisco::localtime;
+using orbisco::followers::LocalTimeReadout;
 using namespace Qt::StringLiterals;
 
 namespace {

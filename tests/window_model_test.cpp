@@ -54,10 +54,10 @@ TEST_F(WindowModelTest, SuggestionsWhereTheSearchFindsNothing)
 {
     viewmodel::WindowModel &model = open();
     model.start();
-    std::vector<std::vector<facts::Suggestion>> told;
+    std::vector<std::vector<search::Suggestion>> told;
     QObject::connect(
         &model, &viewmodel::WindowModel::suggestionsChanged,
-        [&told](const std::vector<facts::Suggestion> &found) { told.push_back(found); });
+        [&told](const std::vector<search::Suggestion> &found) { told.push_back(found); });
     m_form->Text1.setText(u"osterreich"_s);
     ASSERT_EQ(model.suggestions().size(), 1u);
     EXPECT_EQ(model.suggestions().front().germanName, u"Österreich"_s);
@@ -101,7 +101,7 @@ TEST_F(WindowModelTest, TheChecksStandBesideTheirBoxes)
 
     // Nepal's built-in +05:30 is no offset Nepal uses; the box's own tip ("UTC") stays first.
     int changes = 0;
-    QObject::connect(&model.offset(), &localtime::OffsetReadout::changed,
+    QObject::connect(&model.offset(), &followers::OffsetReadout::changed,
                      [&changes] { ++changes; });
     m_form->Text1.setText(u"nepal"_s);
     EXPECT_TRUE(model.offset().check().stale);
@@ -149,9 +149,10 @@ TEST_F(WindowModelTest, AFollowerTellsOnlyOfAChangedAnswer)
     viewmodel::WindowModel &model = open(u"germany"_s);
     model.start();
     int times = 0, places = 0, currencies = 0;
-    QObject::connect(&model.localTime(), &localtime::LocalTimeReadout::changed, [&] { ++times; });
-    QObject::connect(&model.countryOnMap(), &geo::CountryOnMap::changed, [&] { ++places; });
-    QObject::connect(&model.currency(), &facts::CurrencyReadout::changed, [&] { ++currencies; });
+    QObject::connect(&model.localTime(), &followers::LocalTimeReadout::changed, [&] { ++times; });
+    QObject::connect(&model.countryOnMap(), &followers::CountryOnMap::changed, [&] { ++places; });
+    QObject::connect(&model.currency(), &followers::CurrencyReadout::changed,
+                     [&] { ++currencies; });
     // A minute later: only the time.
     m_now = m_now.addSecs(60);
     model.clock().tick();

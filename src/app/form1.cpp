@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "controls/checked.h"
+#include "base/checked.h"
 #include "controls/event_codes.h"
 
 namespace orbisco {

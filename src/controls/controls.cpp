@@ -1,6 +1,6 @@
 #include "controls/controls.h"
 
-#include "controls/checked.h"
+#include "base/checked.h"
 
 #include <algorithm>
 #include <stdexcept>

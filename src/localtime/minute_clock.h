@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shown_country.h"
+#include "base/shown.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shown_country.h"
+#include "base/shown.h"
 #include "localtime/country_clock.h"
 #include "localtime/sun_days.h"
 #include "localtime/viewer_zone.h"

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "controls/checked.h"
+#include "base/checked.h"
 #include "data/country_codes.h"
 #include "map/zone_geometry.h"
 

@@ -50,8 +50,8 @@ void coalesce(std::vector<QRect> &rects)
 } // namespace
 
 MapModel::MapModel(const Form1 &form, const localtime::MinuteClock &clock,
-                   const localtime::LocalTimeReadout &readout, const geo::CountryOnMap &country,
-                   Names names, QObject *parent)
+                   const followers::LocalTimeReadout &readout,
+                   const followers::CountryOnMap &country, Names names, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_clock(clock)
@@ -59,8 +59,8 @@ MapModel::MapModel(const Form1 &form, const localtime::MinuteClock &clock,
     , m_country(country)
     , m_names(std::move(names))
 {
-    connect(&readout, &localtime::LocalTimeReadout::changed, this, &MapModel::placeDots);
-    connect(&country, &geo::CountryOnMap::changed, this, &MapModel::placeCountry);
+    connect(&readout, &followers::LocalTimeReadout::changed, this, &MapModel::placeDots);
+    connect(&country, &followers::CountryOnMap::changed, this, &MapModel::placeCountry);
 }
 
 void MapModel::setInside(const QRect &inside)
@@ -218,7 +218,7 @@ void MapModel::placeCountry()
         if (!onBand.isEmpty())
             m_cover.push_back(onBand);
     };
-    const geo::CountryShape &shape = m_country.shape();
+    const followers::CountryShape &shape = m_country.shape();
     for (const std::vector<geo::PicturePoint> &ring : shape.rings) {
         std::vector<QPointF> points;
         points.reserve(ring.size());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geo/country_on_map.h"
+#include "followers/country_on_map.h"
+#include "followers/local_time_readout.h"
 #include "geo/projection.h"
-#include "localtime/local_time_readout.h"
 #include "localtime/minute_clock.h"
 
 #include <QObject>
@@ -48,7 +48,7 @@ public:
     // lines; country: where the shown country lies, and the outlines that tell which country lies
     // where; names: a country's name by its code.
     MapModel(const Form1 &form, const localtime::MinuteClock &clock,
-             const localtime::LocalTimeReadout &readout, const geo::CountryOnMap &country,
+             const followers::LocalTimeReadout &readout, const followers::CountryOnMap &country,
              Names names, QObject *parent = nullptr);
 
     // Where the map's inside lies in the widget; the picture fills it from its top-left corner.
@@ -136,8 +136,8 @@ private:
 
     const Form1 &m_form;
     const localtime::MinuteClock &m_clock;
-    const localtime::LocalTimeReadout &m_readout;
-    const geo::CountryOnMap &m_country;
+    const followers::LocalTimeReadout &m_readout;
+    const followers::CountryOnMap &m_country;
     Names m_names;
     QRect m_inside;
     std::vector<std::optional<QPointF>> m_dots;

@@ -1,6 +1,6 @@
 #include "map/zone_geometry.h"
 
-#include "controls/checked.h"
+#include "base/checked.h"
 #include "controls/window_layout.h"
 
 #include <algorithm>

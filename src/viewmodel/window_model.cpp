@@ -1,7 +1,7 @@
 #include "viewmodel/window_model.h"
 
 #include "app/form1.h"
-#include "facts/region_names.h"
+#include "cldr/region_names.h"
 
 namespace orbisco::viewmodel {
 
@@ -16,16 +16,18 @@ WindowModel::WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock
     , m_offset(m_clocks)
     , m_code(std::move(isoCodes))
     , m_map(form, m_clock, m_localTime, m_countryOnMap,
-            [](QStringView code) { return facts::germanName(code); })
+            [](QStringView code) { return cldr::germanName(code); })
 {
     // What follows the shown country and the clock: the read-outs beside the built-in values,
     // and where the country lies on the map. Each starts from what the form shows now.
-    for (ShownCountryFollower *follower : std::initializer_list<ShownCountryFollower *>{
+    for (followers::ShownCountryFollower *follower :
+         std::initializer_list<followers::ShownCountryFollower *>{
              &m_localTime, &m_offset, &m_currency, &m_languages, &m_code, &m_countryOnMap}) {
         follower->showCountry(form.shownCountry());
-        connect(&form, &Form1::countryShown, follower, &ShownCountryFollower::showCountry);
+        connect(&form, &Form1::countryShown, follower,
+                &followers::ShownCountryFollower::showCountry);
         connect(&m_clock, &localtime::MinuteClock::ticked, follower,
-                &ShownCountryFollower::showTime);
+                &followers::ShownCountryFollower::showTime);
     }
     // Where the search finds nothing, a suggestion may; whatever the list lists takes their
     // place.
@@ -84,19 +86,19 @@ QString WindowModel::codeDescription() const
     const facts::CodeCheck &check = m_code.check();
     if (check.flag.isEmpty())
         return check.details;
-    const QString name = facts::germanName(check.flag);
+    const QString name = cldr::germanName(check.flag);
     return check.details + QStringLiteral("\nFlagge: ") + (name.isEmpty() ? check.flag : name);
 }
 
 void WindowModel::suggest()
 {
-    std::vector<facts::Suggestion> found;
+    std::vector<search::Suggestion> found;
     if (m_form.List1.ListCount() == 0)
         found = m_germanSearch.suggest(m_form.Text1.Text(), m_form.TMplist.items());
     showSuggestions(std::move(found));
 }
 
-void WindowModel::showSuggestions(std::vector<facts::Suggestion> suggestions)
+void WindowModel::showSuggestions(std::vector<search::Suggestion> suggestions)
 {
     if (suggestions == m_suggestions)
         return;
@@ -120,7 +122,7 @@ bool WindowModel::takeFirstSuggestion()
 
 bool WindowModel::timeKey(int qtKey, bool shift)
 {
-    const std::optional<ui::ClockKey> key = ui::clockKey(qtKey, shift);
+    const std::optional<ClockKey> key = clockKey(qtKey, shift);
     if (!key)
         return false;
     if (key->backToNow)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "controls/time_keys.h"
-#include "facts/code_readout.h"
-#include "facts/currency_readout.h"
-#include "facts/german_search.h"
-#include "facts/languages_readout.h"
-#include "geo/country_on_map.h"
-#include "localtime/local_time_readout.h"
+#include "followers/code_readout.h"
+#include "followers/country_on_map.h"
+#include "followers/currency_readout.h"
+#include "followers/languages_readout.h"
+#include "followers/local_time_readout.h"
+#include "followers/offset_readout.h"
 #include "localtime/minute_clock.h"
-#include "localtime/offset_readout.h"
 #include "map/map_model.h"
+#include "search/german_search.h"
+#include "viewmodel/input_rules.h"
 
 #include <QObject>
 #include <QString>
@@ -47,12 +47,12 @@ public:
 
     Form1 &form() { return m_form; }
     localtime::MinuteClock &clock() { return m_clock; }
-    const localtime::LocalTimeReadout &localTime() const { return m_localTime; }
-    const localtime::OffsetReadout &offset() const { return m_offset; }
-    const facts::CurrencyReadout &currency() const { return m_currency; }
-    const facts::LanguagesReadout &languages() const { return m_languages; }
-    const facts::CodeReadout &code() const { return m_code; }
-    geo::CountryOnMap &countryOnMap() { return m_countryOnMap; }
+    const followers::LocalTimeReadout &localTime() const { return m_localTime; }
+    const followers::OffsetReadout &offset() const { return m_offset; }
+    const followers::CurrencyReadout &currency() const { return m_currency; }
+    const followers::LanguagesReadout &languages() const { return m_languages; }
+    const followers::CodeReadout &code() const { return m_code; }
+    followers::CountryOnMap &countryOnMap() { return m_countryOnMap; }
     map::MapModel &map() { return m_map; }
 
     // Start-up: the window has been painted for the first time. Only then does the clock start,
@@ -76,7 +76,7 @@ public:
 
     // Index entries found by their German name, while the search lists nothing for a query of
     // three characters or more; none otherwise.
-    const std::vector<facts::Suggestion> &suggestions() const { return m_suggestions; }
+    const std::vector<search::Suggestion> &suggestions() const { return m_suggestions; }
     // Takes a suggestion, as a click does: its code goes into the search box.
     void takeSuggestion(size_t index);
     // Enter in the search box: takes the first suggestion, if any; true if it took one.
@@ -90,25 +90,25 @@ public:
     bool backToNow();
 
 signals:
-    void suggestionsChanged(const std::vector<facts::Suggestion> &suggestions);
+    void suggestionsChanged(const std::vector<search::Suggestion> &suggestions);
 
 private:
     void suggest();
-    void showSuggestions(std::vector<facts::Suggestion> suggestions);
+    void showSuggestions(std::vector<search::Suggestion> suggestions);
 
     Form1 &m_form;
     localtime::MinuteClock m_clock;
     std::shared_ptr<localtime::ShownClocks> m_clocks;
-    localtime::LocalTimeReadout m_localTime;
-    localtime::OffsetReadout m_offset;
-    facts::CurrencyReadout m_currency;
-    facts::LanguagesReadout m_languages;
-    facts::CodeReadout m_code;
-    geo::CountryOnMap m_countryOnMap;
+    followers::LocalTimeReadout m_localTime;
+    followers::OffsetReadout m_offset;
+    followers::CurrencyReadout m_currency;
+    followers::LanguagesReadout m_languages;
+    followers::CodeReadout m_code;
+    followers::CountryOnMap m_countryOnMap;
     map::MapModel m_map;
-    facts::GermanSearch m_germanSearch;
-    std::vector<facts::Suggestion> m_suggestions;
-    ui::WheelSteps m_wheel;
+    search::GermanSearch m_germanSearch;
+    std::vector<search::Suggestion> m_suggestions;
+    WheelSteps m_wheel;
     bool m_started = false;
 };
 

@@ -219,8 +219,8 @@ void MainWindow::addLocalTime()
     applyLook(label, layout);
     label->setFont(withoutFallbacks(label->font()));
     place(label, layout);
-    const localtime::LocalTimeReadout &readout = m_model.localTime();
-    connect(&readout, &localtime::LocalTimeReadout::changed, label,
+    const followers::LocalTimeReadout &readout = m_model.localTime();
+    connect(&readout, &followers::LocalTimeReadout::changed, label,
             [label, &readout] { label->showTime(readout.shown().text, readout.shown().details); });
 }
 
@@ -230,22 +230,23 @@ void MainWindow::addFactChecks()
     const auto box
         = [this](const TextBox &model) { return findChild<TextBoxWidget *>(model.objectName()); };
     TextBoxWidget *offset = box(m_model.offsetBox());
-    connect(&m_model.offset(), &localtime::OffsetReadout::changed, offset, [this, offset] {
+    connect(&m_model.offset(), &followers::OffsetReadout::changed, offset, [this, offset] {
         const QString details = m_model.offsetDetails();
         offset->showCheck(details, details, m_model.offset().check().stale);
     });
     TextBoxWidget *currency = box(m_model.currencyBox());
-    connect(&m_model.currency(), &facts::CurrencyReadout::changed, currency, [this, currency] {
+    connect(&m_model.currency(), &followers::CurrencyReadout::changed, currency, [this, currency] {
         const facts::CurrencyCheck &check = m_model.currency().check();
         currency->showCheck(check.details, check.details, check.stale);
     });
     TextBoxWidget *languages = box(m_model.languagesBox());
-    connect(&m_model.languages(), &facts::LanguagesReadout::changed, languages, [this, languages] {
-        const QString details = m_model.languagesDetails(languages->cutsShort());
-        languages->showCheck(details, details, false);
-    });
+    connect(&m_model.languages(), &followers::LanguagesReadout::changed, languages,
+            [this, languages] {
+                const QString details = m_model.languagesDetails(languages->cutsShort());
+                languages->showCheck(details, details, false);
+            });
     TextBoxWidget *code = box(m_model.codeBox());
-    connect(&m_model.code(), &facts::CodeReadout::changed, code, [this, code] {
+    connect(&m_model.code(), &followers::CodeReadout::changed, code, [this, code] {
         const facts::CodeCheck &check = m_model.code().check();
         code->showCheck(check.details, m_model.codeDescription(), check.stale);
         code->setFlag(flagFor(code, check.flag));

@@ -39,9 +39,9 @@ public:
                QWidget *parent = nullptr);
 
     viewmodel::WindowModel &model() { return m_model; }
-    const localtime::LocalTimeReadout &localTime() const { return m_model.localTime(); }
+    const followers::LocalTimeReadout &localTime() const { return m_model.localTime(); }
     // Where the shown country lies on the map.
-    geo::CountryOnMap &countryOnMap() { return m_model.countryOnMap(); }
+    followers::CountryOnMap &countryOnMap() { return m_model.countryOnMap(); }
     // What the local time, the map's shading and its tool tips follow.
     localtime::MinuteClock &minuteClock() { return m_model.clock(); }
 

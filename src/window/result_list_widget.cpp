@@ -1,7 +1,7 @@
 #include "window/result_list_widget.h"
 
+#include "cldr/region_names.h"
 #include "data/country_codes.h"
-#include "facts/region_names.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -18,12 +18,12 @@ ResultListWidget::ResultListWidget(QWidget *parent)
     : QListWidget(parent)
 {}
 
-void ResultListWidget::showSuggestions(std::vector<facts::Suggestion> suggestions)
+void ResultListWidget::showSuggestions(std::vector<search::Suggestion> suggestions)
 {
     if (suggestions == m_suggestions)
         return;
     m_suggestions = std::move(suggestions);
-    setAccessibleDescription(facts::suggestionDescription(m_suggestions)); // announced by Qt
+    setAccessibleDescription(search::suggestionDescription(m_suggestions)); // announced by Qt
     viewport()->update();
 }
 
@@ -47,7 +47,7 @@ void ResultListWidget::paintEvent(QPaintEvent *event)
     for (size_t i = 0; i < m_suggestions.size(); ++i) {
         const QRect rect = suggestionRect(i);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(facts::suggestionLine(m_suggestions[i]),
+                         fontMetrics().elidedText(search::suggestionLine(m_suggestions[i]),
                                                   Qt::ElideRight, rect.width()));
     }
 }
@@ -58,7 +58,7 @@ bool ResultListWidget::viewportEvent(QEvent *event)
         return QListWidget::viewportEvent(event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const QListWidgetItem *entry = itemAt(help->pos());
-    const QString name = entry ? facts::germanName(entryCode(entry->text())) : QString();
+    const QString name = entry ? cldr::germanName(entryCode(entry->text())) : QString();
     if (name.isEmpty())
         QToolTip::hideText();
     else

@@ -4,7 +4,7 @@
 // tip is its country's German name, looked up when the tool tip is about to show.
 #pragma once
 
-#include "facts/german_search.h"
+#include "search/german_search.h"
 
 #include <QListWidget>
 
@@ -20,8 +20,8 @@ public:
     explicit ResultListWidget(QWidget *parent);
 
     // What to show while the list is empty, and say to screen readers; none for nothing.
-    void showSuggestions(std::vector<facts::Suggestion> suggestions);
-    const std::vector<facts::Suggestion> &suggestions() const { return m_suggestions; }
+    void showSuggestions(std::vector<search::Suggestion> suggestions);
+    const std::vector<search::Suggestion> &suggestions() const { return m_suggestions; }
     // Where suggestion i's line stands in the viewport.
     QRect suggestionRect(size_t i) const;
 
@@ -37,7 +37,7 @@ protected:
 private:
     bool showsSuggestions() const { return count() == 0 && !m_suggestions.empty(); }
 
-    std::vector<facts::Suggestion> m_suggestions;
+    std::vector<search::Suggestion> m_suggestions;
 };
 
 } // namespace orbisco::ui

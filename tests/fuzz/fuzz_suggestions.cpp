@@ -3,13 +3,13 @@
 #include "fuzz_support.h"
 
 #include "data/builtin_data.h"
-#include "facts/german_search.h"
+#include "search/german_search.h"
 
 using namespace orbisco;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static facts::GermanSearch search;
+    static search::GermanSearch search;
     static const QStringList index = [] {
         QStringList entries;
         for (const QStringView entry : kCountryIndex)
@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return entries;
     }();
     const QString query = fuzz::utf16(data, size);
-    const std::vector<facts::Suggestion> found = search.suggest(query, index);
-    FUZZ_CHECK(found.size() <= facts::GermanSearch::kMostSuggestions);
-    FUZZ_CHECK(found.empty() || query.size() >= facts::GermanSearch::kShortestQuery);
+    const std::vector<search::Suggestion> found = search.suggest(query, index);
+    FUZZ_CHECK(found.size() <= search::GermanSearch::kMostSuggestions);
+    FUZZ_CHECK(found.empty() || query.size() >= search::GermanSearch::kShortestQuery);
     qsizetype last = -1;
-    for (const facts::Suggestion &suggestion : found) {
+    for (const search::Suggestion &suggestion : found) {
         const qsizetype at = index.indexOf(suggestion.entry);
         FUZZ_CHECK(at > last); // in the index's order, each once
         last = at;

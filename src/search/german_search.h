@@ -10,7 +10,7 @@
 struct UCollator;
 struct UStringSearch;
 
-namespace orbisco::facts {
+namespace orbisco::search {
 
 // An index entry found by its country's German name.
 struct Suggestion
@@ -59,4 +59,4 @@ private:
     QHash<QString, QString> m_names; // by code, empty where ICU has none
 };
 
-} // namespace orbisco::facts
+} // namespace orbisco::search

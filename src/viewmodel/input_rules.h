@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace orbisco::ui {
+namespace orbisco::viewmodel {
 
 // What the keys and the wheel do to the window's shown time, beside what they do to the controls
 // (event_codes.h): the map and the local time take them.
@@ -28,4 +28,4 @@ private:
     int m_rest = 0; // eighths of a degree short of a notch
 };
 
-} // namespace orbisco::ui
+} // namespace orbisco::viewmodel

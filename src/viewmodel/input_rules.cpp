@@ -1,8 +1,8 @@
-#include "controls/time_keys.h"
+#include "viewmodel/input_rules.h"
 
 #include <Qt>
 
-namespace orbisco::ui {
+namespace orbisco::viewmodel {
 
 std::optional<ClockKey> clockKey(int qtKey, bool shift)
 {
@@ -28,4 +28,4 @@ int WheelSteps::hoursFor(int angleDelta, bool shift)
     return notches * (shift ? 24 : 1);
 }
 
-} // namespace orbisco::ui
+} // namespace orbisco::viewmodel

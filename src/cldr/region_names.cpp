@@ -1,4 +1,4 @@
-#include "facts/region_names.h"
+#include "cldr/region_names.h"
 
 #include "data/country_codes.h"
 
@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace orbisco::facts {
+namespace orbisco::cldr {
 
 QString germanName(QStringView code)
 {
@@ -26,4 +26,4 @@ QString germanName(QStringView code)
     return QString(reinterpret_cast<const QChar *>(name.data()), length);
 }
 
-} // namespace orbisco::facts
+} // namespace orbisco::cldr

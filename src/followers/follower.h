@@ -1,35 +1,12 @@
 #pragma once
 
-#include <QDateTime>
+#include "base/shown.h"
+
 #include <QObject>
-#include <QString>
 
 #include <optional>
 
-namespace orbisco {
-
-// The record the details panel shows, as the record holds it, whatever a person has typed into
-// the boxes since; all empty while the panel shows "?".
-struct ShownCountry
-{
-    QString code;      // "DE"
-    QString offset;    // the built-in UTC offset: "+01:00"
-    QString currency;  // the built-in currency: "Euro (EUR)"
-    QString languages; // the built-in languages: "German"
-    QString alpha3;    // the built-in three-letter code: "DEU"
-
-    bool operator==(const ShownCountry &) const = default;
-};
-
-// The time the window shows: the instant of its clock, and by how many hours that lies after
-// now (before it, negative); both change together.
-struct ShownTime
-{
-    QDateTime instant;
-    int shift = 0;
-
-    bool operator==(const ShownTime &) const = default;
-};
+namespace orbisco::followers {
 
 // What the window shows beside the built-in values follows two things it is handed: the country
 // the details panel shows, and the time of the window's clock. Until it has been handed a time it
@@ -106,4 +83,4 @@ private:
     Result m_result{};
 };
 
-} // namespace orbisco
+} // namespace orbisco::followers

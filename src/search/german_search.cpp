@@ -1,7 +1,7 @@
-#include "facts/german_search.h"
+#include "search/german_search.h"
 
+#include "cldr/region_names.h"
 #include "data/country_codes.h"
-#include "facts/region_names.h"
 
 #include <unicode/ucol.h>
 #include <unicode/usearch.h>
@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-namespace orbisco::facts {
+namespace orbisco::search {
 
 namespace {
 
@@ -71,7 +71,7 @@ const QString &GermanSearch::nameOf(const QString &code)
     const auto known = m_names.constFind(code);
     if (known != m_names.cend())
         return *known;
-    return *m_names.emplace(code, germanName(code));
+    return *m_names.emplace(code, cldr::germanName(code));
 }
 
 std::vector<Suggestion> GermanSearch::suggest(QStringView query, const QStringList &entries)
@@ -110,4 +110,4 @@ std::vector<Suggestion> GermanSearch::suggest(QStringView query, const QStringLi
     return found;
 }
 
-} // namespace orbisco::facts
+} // namespace orbisco::search

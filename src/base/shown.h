@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace orbisco {
+
+// The record the details panel shows, as the record holds it, whatever a person has typed into
+// the boxes since; all empty while the panel shows "?".
+struct ShownCountry
+{
+    QString code;      // "DE"
+    QString offset;    // the built-in UTC offset: "+01:00"
+    QString currency;  // the built-in currency: "Euro (EUR)"
+    QString languages; // the built-in languages: "German"
+    QString alpha3;    // the built-in three-letter code: "DEU"
+
+    bool operator==(const ShownCountry &) const = default;
+};
+
+// The time the window shows: the instant of its clock, and by how many hours that lies after
+// now (before it, negative); both change together.
+struct ShownTime
+{
+    QDateTime instant;
+    int shift = 0;
+
+    bool operator==(const ShownTime &) const = default;
+};
+
+} // namespace orbisco
