@@ -224,14 +224,7 @@ TEST(FactsOfToday, IsoCodesMissingOrMalformed)
     // Truncated, or no JSON at all.
     EXPECT_TRUE(IsoCodes::fromJson(R"({"3166-1": [{"alpha_2": "FR", "alp)", {}).isEmpty());
     EXPECT_TRUE(IsoCodes::fromJson("\xff\xfe not json", "[]").isEmpty());
-    // Read by their shape, the system's files give what Qt's general JSON reader makes of them;
-    // a file in another shape (an escaped character) is read by the general reader.
-    QFile part1(IsoCodes::systemFolder() + u"/iso_3166-1.json"_s);
-    QFile part3(IsoCodes::systemFolder() + u"/iso_3166-3.json"_s);
-    ASSERT_TRUE(part1.open(QIODevice::ReadOnly) && part3.open(QIODevice::ReadOnly));
-    const QByteArray text1 = part1.readAll(), text3 = part3.readAll();
-    EXPECT_EQ(IsoCodes::fromJson(text1, text3), IsoCodes::fromJsonByQt(text1, text3));
-    EXPECT_FALSE(IsoCodes::fromJson(text1, text3).isEmpty());
+    // An escaped character is the character.
     const IsoCodes escaped = IsoCodes::fromJson(
         R"({"3166-1": [{"alpha_2": "AX", "alpha_3": "ALA", "numeric": "248",
             "name": "\u00c5land Islands"}]})",

@@ -1,7 +1,7 @@
 // The built-in currencies against ICU's copy of the Unicode CLDR currency history, on fixed dates:
 // which records are stale, what the read-out's details say, and that no code at no date makes
 // ICU fall over.
-#include "cldr/region_names.h"
+#include "cldr/names.h"
 #include "data/builtin_data.h"
 #include "facts/currency.h"
 #include "search/german_search.h"

@@ -130,7 +130,7 @@ private:
     void FillCountryIndex();
     void loadRecords(std::span<const QStringView> records);
 
-    void FilterCountries(QString SearchStr, bool ClearList) noexcept;
+    void FilterCountries(const QString &SearchStr, bool ClearList) noexcept;
     void UpdateCounter();
     void Text1_Change();
     void Text1_GotFocus() noexcept;

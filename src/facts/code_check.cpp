@@ -1,5 +1,7 @@
 #include "facts/code_check.h"
 
+#include "data/builtin_data.h"
+
 namespace orbisco::facts {
 
 namespace {
@@ -22,7 +24,7 @@ CodeCheck checkCode(QStringView alpha2, QStringView alpha3, const IsoCodes &code
                   .arg(country->alpha2, country->alpha3, country->numeric, nameOf(*country));
         const bool differs = alpha3 != country->alpha3;
         if (differs)
-            details += QStringLiteral(". Die eingebaute Angabe weicht davon ab.");
+            details += QStringLiteral(". ") + builtInDiffers() + u'.';
         return {details, differs, country->alpha2};
     }
     if (const IsoCodes::Withdrawn *code = codes.withdrawn(alpha2)) {

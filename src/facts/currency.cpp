@@ -1,42 +1,30 @@
 #include "facts/currency.h"
 
+#include "cldr/supplemental.h"
+#include "data/builtin_data.h"
 #include "data/country_codes.h"
 
 #include <unicode/ucurr.h>
-#include <unicode/ures.h>
 #include <unicode/utypes.h>
 
 #include <QDateTime>
-#include <QHash>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace orbisco::facts {
 
 namespace {
 
-struct BundleCloser
-{
-    void operator()(UResourceBundle *bundle) const { ures_close(bundle); }
-};
-using Bundle = std::unique_ptr<UResourceBundle, BundleCloser>;
+using cldr::Bundle;
 
 // The currency history of every region: the table ICU's own currency functions read. It is
-// read here through the resource bundle API alone, which checks every step: ICU 72's
+// read here through the resource bundle API, which checks every step: ICU 72's
 // ucurr_forLocaleAndDate and ucurr_countCurrencies dereference a null pointer for some regions
 // and dates (und_AQ, und_ZZ, und_VE before its first currency).
 const UResourceBundle *currencyMap()
 {
-    static const Bundle map = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        Bundle data(ures_openDirect(U_ICUDATA_NAME "-curr", "supplementalData", &status));
-        if (U_FAILURE(status))
-            return Bundle();
-        Bundle regions(ures_getByKey(data.get(), "CurrencyMap", nullptr, &status));
-        return U_SUCCESS(status) ? std::move(regions) : Bundle();
-    }();
+    static const Bundle map = cldr::supplementalTable(U_ICUDATA_NAME "-curr", "CurrencyMap");
     return map.get();
 }
 
@@ -121,15 +109,9 @@ struct HistoryEntry
     std::optional<qint64> to;   // and before this one
 };
 
-// The legal tenders a region has had, read once per region and kept: ICU's data never change
-// while the program runs.
-const QList<HistoryEntry> &historyOf(QStringView region)
+// The legal tenders a region has had.
+QList<HistoryEntry> historyOf(const QString &region)
 {
-    static QHash<QString, QList<HistoryEntry>> histories;
-    const auto known = histories.constFind(region.toString());
-    if (known != histories.cend())
-        return *known;
-
     QList<HistoryEntry> history;
     const UResourceBundle *map = currencyMap();
     UErrorCode status = U_ZERO_ERROR;
@@ -157,7 +139,7 @@ const QList<HistoryEntry> &historyOf(QStringView region)
         }
         history.append(std::move(item));
     }
-    return *histories.emplace(region.toString(), std::move(history));
+    return history;
 }
 
 } // namespace
@@ -170,7 +152,8 @@ QList<Currency> currenciesInUse(QStringView code, QDate date)
     // The history's dates are instants; a date counts from its noon, UTC.
     const qint64 at = QDateTime(date, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
     QList<Currency> inUse;
-    for (const HistoryEntry &entry : historyOf(region)) {
+    static cldr::PerRegion<QList<HistoryEntry>> histories;
+    for (const HistoryEntry &entry : histories.of(region.toString(), &historyOf)) {
         if ((!entry.from || *entry.from <= at) && (!entry.to || at < *entry.to))
             inUse.append(entry.currency);
     }
@@ -217,8 +200,8 @@ CurrencyCheck checkCurrency(QStringView code, QStringView builtIn, QDate date)
     const QString when = latest.isValid()
         ? QStringLiteral("Seit %1 %2").arg(latest.toString(u"dd.MM.yyyy"), verb)
         : QStringLiteral("Heute %1").arg(verb);
-    return {QStringLiteral("%1 %2. Die eingebaute Angabe weicht davon ab.")
-                .arg(when, named(inUse, QStringLiteral(" und "))),
+    return {QStringLiteral("%1 %2. %3.")
+                .arg(when, named(inUse, QStringLiteral(" und ")), builtInDiffers()),
             true};
 }
 

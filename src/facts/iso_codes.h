@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <utility>
-
 namespace orbisco::facts {
 
 // ISO 3166-1 and the codes withdrawn from it (ISO 3166-3), from Debian's iso-codes, which keeps
@@ -41,12 +39,9 @@ public:
 
     // None known.
     IsoCodes() = default;
-    // The codes of iso_3166-1.json and iso_3166-3.json's texts. Malformed JSON, a wrong type or a
-    // missing field loses the entry or the file, never more.
+    // The codes of iso_3166-1.json and iso_3166-3.json's texts, read by Qt's JSON reader.
+    // Malformed JSON, a wrong type or a missing field loses the entry or the file, never more.
     static IsoCodes fromJson(QByteArrayView part1, QByteArrayView part3);
-    // The same by Qt's general JSON reader alone, which fromJson leaves the files to that are not
-    // in the shape iso-codes writes; the two agree wherever both read.
-    static IsoCodes fromJsonByQt(QByteArrayView part1, QByteArrayView part3);
     // The same from the files in folder; a missing, unreadable or oversized file, or anything
     // but a regular file, gives nothing of that part.
     static IsoCodes fromFolder(const QString &folder);
@@ -62,11 +57,6 @@ public:
     bool operator==(const IsoCodes &) const = default;
 
 private:
-    IsoCodes(QList<Country> countries, QList<Withdrawn> withdrawn)
-        : m_countries(std::move(countries))
-        , m_withdrawn(std::move(withdrawn))
-    {}
-
     QList<Country> m_countries;
     QList<Withdrawn> m_withdrawn;
 };

@@ -1,11 +1,7 @@
 #include "facts/languages_check.h"
 
-#include <unicode/uloc.h>
-#include <unicode/utypes.h>
-
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace orbisco::facts {
@@ -71,17 +67,6 @@ QString shareText(const CldrNumber &share)
     if (share >= CldrNumber{1, -2})
         return withDecimals(share.inUnitsOf(-3), 1) + QStringLiteral(" %");
     return QStringLiteral("unter 1 %");
-}
-
-QString languageName(const QByteArray &code)
-{
-    std::array<UChar, 128> name{};
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length
-        = uloc_getDisplayName(code.constData(), "de", name.data(), int32_t(name.size()), &status);
-    if (U_FAILURE(status) || length <= 0 || length > int32_t(name.size()))
-        return QString::fromLatin1(code);
-    return QString(reinterpret_cast<const QChar *>(name.data()), length);
 }
 
 LanguagesCheck checkLanguages(QStringView code, const std::optional<TerritoryFacts> &facts,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cldr/names.h"
 #include "facts/territory_info.h"
 
 #include <QByteArray>
@@ -21,8 +22,6 @@ QString populationText(const CldrNumber &population);
 // A share of the population: "91 %" from 10 % (whole), "4,3 %" from 1 % (one decimal),
 // "unter 1 %" below; rounded half up.
 QString shareText(const CldrNumber &share);
-// ICU's German name of a language: "Deutsch", "Schweizerdeutsch"; the code where it has none.
-QString languageName(const QByteArray &code);
 
 struct LanguagesCheck
 {
@@ -40,6 +39,6 @@ struct LanguagesCheck
 // keine Angaben."
 LanguagesCheck checkLanguages(QStringView code, const std::optional<TerritoryFacts> &facts,
                               const std::function<QString(const QByteArray &)> &names
-                              = &languageName);
+                              = &cldr::languageName);
 
 } // namespace orbisco::facts

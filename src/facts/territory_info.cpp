@@ -1,16 +1,14 @@
 #include "facts/territory_info.h"
 
+#include "cldr/supplemental.h"
 #include "data/country_codes.h"
 
 #include <unicode/ures.h>
 #include <unicode/utypes.h>
 
-#include <QHash>
-
 #include <algorithm>
 #include <cctype>
 #include <limits>
-#include <memory>
 
 namespace orbisco::facts {
 
@@ -20,25 +18,7 @@ constexpr qint64 kMantissas = 1'000'000;
 constexpr int kExponentBias = 55;
 constexpr int kLongestKey = 16;
 
-struct BundleCloser
-{
-    void operator()(UResourceBundle *bundle) const { ures_close(bundle); }
-};
-using Bundle = std::unique_ptr<UResourceBundle, BundleCloser>;
-
-// Every region's table: read here through the resource bundle API alone, which checks each step.
-const UResourceBundle *territoryInfo()
-{
-    static const Bundle info = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        Bundle data(ures_openDirect(nullptr, "supplementalData", &status));
-        if (U_FAILURE(status))
-            return Bundle();
-        Bundle regions(ures_getByKey(data.get(), "territoryInfo", nullptr, &status));
-        return U_SUCCESS(status) ? std::move(regions) : Bundle();
-    }();
-    return info.get();
-}
+using cldr::Bundle;
 
 TerritoryEntry entryOf(const UResourceBundle *bundle)
 {
@@ -188,34 +168,39 @@ TerritoryFacts territoryFactsFrom(const QString &region, const std::vector<Terri
     return facts;
 }
 
+namespace {
+
+// The facts of a region, from its table of territoryInfo; none where ICU has no table for it.
+std::optional<TerritoryFacts> factsOf(const QString &region)
+{
+    // Every region's table.
+    static const Bundle info = cldr::supplementalTable(nullptr, "territoryInfo");
+    UErrorCode status = U_ZERO_ERROR;
+    const Bundle table(
+        info ? ures_getByKey(info.get(), region.toLatin1().constData(), nullptr, &status)
+             : nullptr);
+    if (!table || U_FAILURE(status) || ures_getType(table.get()) != URES_TABLE)
+        return std::nullopt;
+    std::vector<TerritoryEntry> entries;
+    const int32_t count = ures_getSize(table.get());
+    for (int32_t i = 0; i < count; ++i) {
+        status = U_ZERO_ERROR;
+        const Bundle entry(ures_getByIndex(table.get(), i, nullptr, &status));
+        if (U_SUCCESS(status) && entry)
+            entries.push_back(entryOf(entry.get()));
+    }
+    return territoryFactsFrom(region, entries);
+}
+
+} // namespace
+
 std::optional<TerritoryFacts> territoryFacts(QStringView recordCode)
 {
     const QStringView region = currentCode(recordCode);
     if (!isCapitalCode(region, 2))
         return std::nullopt;
-    // Read once per region and kept: ICU's data never change while the program runs.
-    static QHash<QString, std::optional<TerritoryFacts>> known;
-    const auto found = known.constFind(region.toString());
-    if (found != known.cend())
-        return *found;
-
-    std::optional<TerritoryFacts> facts;
-    UErrorCode status = U_ZERO_ERROR;
-    const UResourceBundle *info = territoryInfo();
-    const Bundle table(info ? ures_getByKey(info, region.toLatin1().constData(), nullptr, &status)
-                            : nullptr);
-    if (table && U_SUCCESS(status) && ures_getType(table.get()) == URES_TABLE) {
-        std::vector<TerritoryEntry> entries;
-        const int32_t count = ures_getSize(table.get());
-        for (int32_t i = 0; i < count; ++i) {
-            status = U_ZERO_ERROR;
-            const Bundle entry(ures_getByIndex(table.get(), i, nullptr, &status));
-            if (U_SUCCESS(status) && entry)
-                entries.push_back(entryOf(entry.get()));
-        }
-        facts = territoryFactsFrom(region.toString(), entries);
-    }
-    return *known.emplace(region.toString(), std::move(facts));
+    static cldr::PerRegion<std::optional<TerritoryFacts>> known;
+    return known.of(region.toString(), &factsOf);
 }
 
 } // namespace orbisco::facts

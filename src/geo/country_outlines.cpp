@@ -2,6 +2,7 @@
 
 #include "data/builtin_data.h"
 #include "data/country_codes.h"
+#include "geo/degrees.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,9 +107,7 @@ bool CountryOutline::contains(GeoPoint place) const
         return false;
     // Round the world from the map's left edge, and once more a turn east and west, for the
     // rings that run past the edges.
-    double east = std::fmod(place.longitude - kWestEdge, 360.0);
-    if (east < 0)
-        east += 360.0;
+    const double east = turned(place.longitude - kWestEdge);
     for (const double longitude :
          {kWestEdge + east, kWestEdge + east + 360, kWestEdge + east - 360}) {
         const GeoPoint at{place.latitude, longitude};

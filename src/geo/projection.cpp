@@ -31,9 +31,7 @@ std::optional<PicturePoint> picturePoint(GeoPoint place)
     if (!std::isfinite(place.latitude) || !std::isfinite(place.longitude)
         || place.latitude > kNorthEdge || place.latitude < kSouthEdge)
         return std::nullopt;
-    double east = std::fmod(place.longitude - kWestEdge, 360.0);
-    if (east < 0)
-        east += 360.0;
+    const double east = turned(place.longitude - kWestEdge);
     const double band = (kNorthY - millerY(place.latitude)) / (kNorthY - kSouthY);
     return PicturePoint{east / 360.0, kBandTop + band * (kBandBottom - kBandTop)};
 }
@@ -49,10 +47,7 @@ PicturePoint unwrappedPicturePoint(GeoPoint place)
 
 double longitudeAt(double x)
 {
-    double east = std::fmod(x, 1.0);
-    if (east < 0)
-        east += 1.0;
-    return kWestEdge + east * 360.0;
+    return kWestEdge + turned(x * 360.0);
 }
 
 double latitudeAtBand(double bandFraction)

@@ -1,5 +1,6 @@
 #include "localtime/local_time_text.h"
 
+#include "data/builtin_data.h"
 #include "data/utc_offset.h"
 #include "sun/sun.h"
 
@@ -68,8 +69,7 @@ QString written(const OffsetFacts &offset)
 // A value of the built-in offset that none of the country's zones uses this year.
 QString differs(const BuiltInFacts &value)
 {
-    return QStringLiteral("Die eingebaute Angabe %1 weicht von der Zeitzonendatenbank ab")
-        .arg(value.written);
+    return builtInDiffers(value.written, u"von der Zeitzonendatenbank");
 }
 
 // "Fr. 17:30"
@@ -150,8 +150,7 @@ Readout countryReadout(const CountryClock &clock)
     const ZoneTime &latest = clock.offsets.back().zone.time;
     Readout readout;
     if (clock.offsets.size() == 1) {
-        readout.text = QStringLiteral("Ortszeit: ")
-            + locale.toString(earliest.local, QStringLiteral("ddd HH:mm"));
+        readout.text = QStringLiteral("Ortszeit: ") + dayAndTime(earliest.local);
     } else {
         readout.text = QStringLiteral("Ortszeit: %1 – %2")
                            .arg(locale.toString(earliest.local, QStringLiteral("HH:mm")),

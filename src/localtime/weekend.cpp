@@ -1,5 +1,6 @@
 #include "localtime/weekend.h"
 
+#include "cldr/names.h"
 #include "data/country_codes.h"
 
 #include <unicode/ucal.h>
@@ -11,10 +12,10 @@ namespace orbisco::localtime {
 
 WeekDays WeekDays::ofRegion(QStringView code)
 {
-    if (!isCapitalCode(code, 2))
-        return {};
     // The region alone decides the week's data; the zone and the language do not.
-    const QByteArray locale = "und_" + code.toLatin1();
+    const QByteArray locale = cldr::regionLocale(code);
+    if (locale.isEmpty())
+        return {};
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UCalendar, decltype(&ucal_close)> calendar(
         ucal_open(u"Etc/UTC", -1, locale.constData(), UCAL_GREGORIAN, &status), &ucal_close);
@@ -70,11 +71,8 @@ bool WeekDays::any() const
 
 const WeekDays &Weekends::of(QStringView code)
 {
-    const QString region = currentCode(code).toString();
-    auto found = m_regions.find(region);
-    if (found == m_regions.end())
-        found = m_regions.insert(region, WeekDays::ofRegion(region));
-    return *found;
+    return m_regions.of(currentCode(code).toString(),
+                        [](const QString &region) { return WeekDays::ofRegion(region); });
 }
 
 } // namespace orbisco::localtime

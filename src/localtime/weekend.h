@@ -1,7 +1,8 @@
 #pragma once
 
+#include "cldr/supplemental.h"
+
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -48,7 +49,7 @@ public:
     const WeekDays &of(QStringView code);
 
 private:
-    QHash<QString, WeekDays> m_regions;
+    cldr::PerRegion<WeekDays> m_regions;
 };
 
 } // namespace orbisco::localtime

@@ -1,8 +1,7 @@
 #include "localtime/zone_directory.h"
 
+#include "base/regular_file.h"
 #include "data/country_codes.h"
-
-#include <QFileInfo>
 
 namespace orbisco::localtime {
 
@@ -18,8 +17,7 @@ ZoneDirectory::OpenZone ZoneDirectory::openingFrom(const QString &folder)
 {
     return [folder](const QByteArray &ianaId) {
         // Qt would open the file and wait on it for good if it were a pipe nobody writes to.
-        const QFileInfo file(folder + u'/' + QString::fromLatin1(ianaId));
-        if (ianaId.contains("..") || !file.isFile())
+        if (ianaId.contains("..") || !isRegularFile(folder + u'/' + QString::fromLatin1(ianaId)))
             return QTimeZone();
         return QTimeZone(ianaId);
     };

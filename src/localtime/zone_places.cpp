@@ -1,6 +1,7 @@
 #include "localtime/zone_places.h"
 
-#include <QFile>
+#include "base/regular_file.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -103,14 +104,7 @@ ZonePlaces ZonePlaces::fromText(QByteArrayView text)
 
 ZonePlaces ZonePlaces::fromFile(const QString &path)
 {
-    // Only a regular file: reading a pipe or a device could block the window.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestFile)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromText(file.read(kLargestFile));
+    return fromText(regularFileBytes(path, kLargestFile));
 }
 
 QList<QByteArray> ZonePlaces::zonesOf(QByteArrayView code) const

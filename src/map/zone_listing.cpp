@@ -50,11 +50,10 @@ qint16 Form1::zoneEntryCount(qint16 zone) const
 {
     // The entries the filter adds for each of the zone's codes, as a press lists them.
     qint64 count = 0;
-    QString buffer;
     for (const QString &code : zoneCodes(zone)) {
-        const QString query = code.toUpper();
+        search::Query query(code);
         for (qint16 i = 0; i < TMplist.ListCount(); ++i)
-            count += search::matchesQuery(TMplist.List(i), query, buffer) ? 1 : 0;
+            count += query.matches(TMplist.List(i)) ? 1 : 0;
     }
     return toInt16(count);
 }

@@ -5,19 +5,18 @@
 
 namespace orbisco {
 
-void Form1::FilterCountries(QString SearchStr, bool ClearList) noexcept
+void Form1::FilterCountries(const QString &SearchStr, bool ClearList) noexcept
 {
     skipOnError([&] {
         if (ClearList)
             List1.Clear();
     });
-    SearchStr = SearchStr.toUpper();
+    search::Query query(SearchStr);
     const qint16 n = TMplist.ListCount();
-    QString buffer;
     for (qint16 i = 0; i < n; ++i) {
         skipOnError([&] {
             const QString &entry = TMplist.List(i);
-            if (!search::matchesQuery(entry, SearchStr, buffer))
+            if (!query.matches(entry))
                 return;
             List1.AddItem(entry);
             // Selecting the first match shows its details at once, while the rest are added.

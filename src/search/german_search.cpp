@@ -1,6 +1,6 @@
 #include "search/german_search.h"
 
-#include "cldr/region_names.h"
+#include "cldr/names.h"
 #include "data/country_codes.h"
 
 #include <unicode/ucol.h>
@@ -66,14 +66,6 @@ bool GermanSearch::open()
     return m_collator != nullptr;
 }
 
-const QString &GermanSearch::nameOf(const QString &code)
-{
-    const auto known = m_names.constFind(code);
-    if (known != m_names.cend())
-        return *known;
-    return *m_names.emplace(code, cldr::germanName(code));
-}
-
 std::vector<Suggestion> GermanSearch::suggest(QStringView query, const QStringList &entries)
 {
     std::vector<Suggestion> found;
@@ -95,7 +87,9 @@ std::vector<Suggestion> GermanSearch::suggest(QStringView query, const QStringLi
         return found;
     for (const QString &entry : entries) {
         const QString code = entryCode(entry).toString();
-        const QString &name = code.isEmpty() ? code : nameOf(code);
+        const QString &name = code.isEmpty()
+            ? code
+            : m_names.of(code, [](const QString &of) { return cldr::germanName(of); });
         if (name.isEmpty())
             continue;
         status = U_ZERO_ERROR;

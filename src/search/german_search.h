@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "cldr/supplemental.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -52,11 +53,10 @@ public:
 
 private:
     bool open();
-    const QString &nameOf(const QString &code);
 
     UCollator *m_collator = nullptr;
     bool m_opened = false;
-    QHash<QString, QString> m_names; // by code, empty where ICU has none
+    cldr::PerRegion<QString> m_names; // by code, empty where ICU has none
 };
 
 } // namespace orbisco::search

@@ -26,13 +26,17 @@ QStringView upperCased(const QString &entry, QString &buffer)
 
 } // namespace
 
-bool matchesQuery(const QString &entry, const QString &upperQuery, QString &buffer)
+Query::Query(const QString &text)
+    : m_upper(text.toUpper())
+{}
+
+bool Query::matches(const QString &entry)
 {
-    if (upperQuery.size() <= 2) {
+    if (m_upper.size() <= 2) {
         const QStringView code = entryCode(entry);
-        return !code.isEmpty() && code.contains(upperQuery);
+        return !code.isEmpty() && code.contains(m_upper);
     }
-    return upperCased(entry, buffer).contains(upperQuery);
+    return upperCased(entry, m_buffer).contains(m_upper);
 }
 
 } // namespace orbisco::search

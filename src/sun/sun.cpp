@@ -26,18 +26,11 @@ double cosDeg(double degrees)
     return std::cos(degrees * geo::kDegree);
 }
 
-// An angle in degrees brought to [0, 360).
-double normalized(double degrees)
-{
-    const double turned = std::fmod(degrees, 360.0);
-    return turned < 0 ? turned + 360.0 : turned;
-}
-
 // The sun's hour angle at a place, in degrees from 0 to 360: 0 at its transit, growing 15° an
 // hour; the sun stands overhead where it is 0.
 double hourAngle(const SunPosition &sun, double longitude)
 {
-    return normalized(longitude - sun.subsolar.longitude);
+    return geo::turned(longitude - sun.subsolar.longitude);
 }
 
 } // namespace
@@ -47,7 +40,7 @@ SunPosition sunAt(qint64 msecsSinceEpoch)
     const double julianDay = kUnixEpochJulianDay + double(msecsSinceEpoch) / kMsecsPerDay;
     const double t = (julianDay - kJ2000) / 36525.0; // Julian centuries since J2000.0
 
-    const double meanLongitude = normalized(280.46646 + t * (36000.76983 + t * 0.0003032));
+    const double meanLongitude = geo::turned(280.46646 + t * (36000.76983 + t * 0.0003032));
     const double meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
     const double eccentricity = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
     const double centre = sinDeg(meanAnomaly) * (1.914602 - t * (0.004817 + 0.000014 * t))

@@ -1,7 +1,7 @@
 #include "viewmodel/window_model.h"
 
 #include "app/form1.h"
-#include "cldr/region_names.h"
+#include "cldr/names.h"
 
 namespace orbisco::viewmodel {
 

@@ -1,6 +1,6 @@
 #include "window/result_list_widget.h"
 
-#include "cldr/region_names.h"
+#include "cldr/names.h"
 #include "data/country_codes.h"
 
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
 // Any bytes as either of iso-codes' files, truncated JSON, wrong types, very large inputs: the
-// reader keeps only whole entries of the right kinds, the same as Qt's general JSON reader would,
-// and a check of any code says something only of what it read.
+// reader keeps only whole entries of the right kinds, and a check of any code says something only
+// of what it read.
 #include "fuzz_support.h"
 
 #include "data/country_codes.h"
@@ -20,10 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView json(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
     const facts::IsoCodes codes
         = first ? facts::IsoCodes::fromJson(json, {}) : facts::IsoCodes::fromJson({}, json);
-    // The reader of the files' own shape reads what Qt's general JSON reader reads.
-    FUZZ_CHECK(codes
-               == (first ? facts::IsoCodes::fromJsonByQt(json, {})
-                         : facts::IsoCodes::fromJsonByQt({}, json)));
     if (const facts::IsoCodes::Country *country = codes.byAlpha2(alpha2)) {
         FUZZ_CHECK(isCapitalCode(country->alpha3, 3) && country->numeric.size() == 3);
         FUZZ_CHECK(!country->name.isEmpty());
