@@ -72,8 +72,8 @@ void localTime(benchmark::State &state, const QString &code, const QString &offs
     localtime::SunDays kept;
     for (auto _ : state) {
         localtime::SunDays fresh;
-        benchmark::DoNotOptimize(localtime::readoutAt(code, offset, zones, now, directory.places(),
-                                                      state.range(0) ? &kept : &fresh));
+        benchmark::DoNotOptimize(localtime::readoutText(localtime::countryClockAt(
+            code, offset, zones, now, directory.places(), state.range(0) ? kept : fresh)));
     }
     state.counters["zones"] = double(zones.size());
 }

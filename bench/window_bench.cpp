@@ -26,7 +26,7 @@ struct OpenWindow
     OpenWindow()
     {
         window.show();
-        while (!window.localTime().isStarted())
+        while (!window.model().localTime().isStarted())
             QApplication::processEvents();
     }
 };
@@ -99,7 +99,7 @@ void hourStep(benchmark::State &state)
     open.form.Text1.setText(QStringLiteral("united states"));
     int i = 0;
     for (auto _ : state) {
-        open.window.minuteClock().shiftBy((i++ & 1) ? -1 : 1);
+        open.window.model().clock().shiftBy((i++ & 1) ? -1 : 1);
         QApplication::processEvents(); // and the repaint
     }
     state.counters["ratio"] = open.window.devicePixelRatioF();
@@ -112,7 +112,7 @@ void minuteTick(benchmark::State &state)
     OpenWindow open;
     open.form.Text1.setText(QStringLiteral("united states"));
     for (auto _ : state) {
-        open.window.minuteClock().tick();
+        open.window.model().clock().tick();
         QApplication::processEvents(); // and the repaint
     }
     state.counters["ratio"] = open.window.devicePixelRatioF();
@@ -130,7 +130,7 @@ void countryHighlight(benchmark::State &state)
                                       {codes[state.range(0) * 2 + 1], {}, {}, {}, {}}};
     int i = 0;
     for (auto _ : state) {
-        open.window.countryOnMap().showCountry(countries[i++ & 1]);
+        open.window.model().countryOnMap().showCountry(countries[i++ & 1]);
         QApplication::processEvents(); // and the repaint
     }
     state.counters["ratio"] = open.window.devicePixelRatioF();

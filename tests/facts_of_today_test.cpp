@@ -247,27 +247,32 @@ TEST_F(FactsReadoutTest, TheChecksFollowTheRecordFromTheFirstPaint)
     ASSERT_TRUE(isoCodes.isValid());
     const auto form = loadedForm(u"germany"_s);
     viewmodel::WindowModel model(*form, {}, localtime::ZoneDirectory(), isoCodes.path());
-    EXPECT_TRUE(model.code().check().details.isEmpty());
-    EXPECT_TRUE(model.languages().check().details.isEmpty());
+    const auto code = [&model] { return model.check(Form1::kAlpha3Field, false); };
+    const auto languages
+        = [&model](bool cutShort) { return model.check(Form1::kLanguagesField, cutShort); };
+    EXPECT_EQ(code(), viewmodel::BoxCheck());
+    EXPECT_EQ(languages(false), viewmodel::BoxCheck());
     QFile::copy(IsoCodes::systemFolder() + u"/iso_3166-1.json"_s,
                 isoCodes.path() + u"/iso_3166-1.json"_s);
     model.start();
-    EXPECT_TRUE(model.code().check().details.startsWith(u"ISO 3166-1: DE, DEU, Nummer 276"_s));
-    EXPECT_EQ(model.codeDescription(), model.code().check().details + u"\nFlagge: Deutschland"_s);
-    EXPECT_TRUE(model.languagesDetails(false).startsWith(u"Laut Unicode CLDR (80,2 Mio."_s));
-    EXPECT_TRUE(model.languagesDetails(true).startsWith(u"German (de facto)\nLaut Unicode CLDR"_s));
+    EXPECT_TRUE(code().toolTip.startsWith(u"ISO 3166-1: DE, DEU, Nummer 276"_s));
+    EXPECT_EQ(code().description, code().toolTip + u"\nFlagge: Deutschland"_s);
+    EXPECT_EQ(code().flag, u"DE"_s);
+    EXPECT_TRUE(languages(false).toolTip.startsWith(u"Laut Unicode CLDR (80,2 Mio."_s));
+    EXPECT_TRUE(languages(true).toolTip.startsWith(u"German (de facto)\nLaut Unicode CLDR"_s));
+    EXPECT_EQ(languages(true).description, languages(true).toolTip);
 
     // What a person types into the boxes changes nothing of what is checked.
     form->Text5.setText(u"XYZ"_s);
     form->Text4.setText(u"Klingon"_s);
     form->Text1.setText(u"german"_s); // the same record again
-    EXPECT_FALSE(model.code().check().stale);
+    EXPECT_FALSE(code().stale);
     // The United Kingdom: Great Britain's facts and flag; "?" says nothing.
     form->Text1.setText(u"united kingdom (great britain) uk"_s);
     EXPECT_EQ(form->shownCountry().code, u"UK"_s);
-    EXPECT_TRUE(model.code().check().stale);
-    EXPECT_TRUE(model.codeDescription().endsWith(u"\nFlagge: Vereinigtes Königreich"_s));
+    EXPECT_TRUE(code().stale);
+    EXPECT_TRUE(code().description.endsWith(u"\nFlagge: Vereinigtes Königreich"_s));
     form->Text1.setText(u"fx"_s);
-    EXPECT_EQ(model.code().check(), CodeCheck());
-    EXPECT_TRUE(model.languagesDetails(false).isEmpty());
+    EXPECT_EQ(code(), viewmodel::BoxCheck());
+    EXPECT_TRUE(languages(false).toolTip.isEmpty());
 }

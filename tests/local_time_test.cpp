@@ -40,6 +40,14 @@ QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0
 const QDateTime kWinter = utc(2026, 1, 14, 13, 32); // a Wednesday
 const QDateTime kSummer = utc(2026, 7, 14, 13, 32); // a Tuesday
 
+// The read-out of a country at an instant, its clock looked up and then written.
+Readout readoutAt(const QString &code, QStringView builtIn, const QList<QTimeZone> &zones,
+                  const QDateTime &at, const ZonePlaces &places = {})
+{
+    SunDays days;
+    return readoutText(countryClockAt(code, builtIn, zones, at, places, days));
+}
+
 Readout readoutOf(const QString &code, const QString &builtIn, const QDateTime &at)
 {
     ZoneDirectory directory;

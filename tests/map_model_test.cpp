@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLineF>
 
+#include <array>
 #include <cmath>
 
 using namespace orbisco;
@@ -37,7 +38,7 @@ class MapModelTest : public CoreApplicationTest
 protected:
     MapModelTest()
     {
-        m_model.map().setInside(kInside);
+        m_model.map().setGeometry(kInside, 1.0);
         m_model.start();
     }
 
@@ -112,26 +113,41 @@ TEST_F(MapModelTest, ColumnsArePressedWhereTheyStand)
     for (qint16 zone = -11; zone < 12; ++zone)
         EXPECT_EQ(map.columnRect(zone).right() + 1, map.columnRect(qint16(zone + 1)).left());
     EXPECT_EQ(map.columnRect(12).right(), kInside.right());
-    const map::MapModel::Press press
-        = map.pressAt(QPointF(kInside.left() + 26, kInside.top() + 10));
-    EXPECT_EQ(press.x, 390.0f);
-    EXPECT_EQ(press.y, 150.0f);
-
-    // The focus column moves by the arrows, stopping at the edges, and goes to them by Home and
-    // End; other keys are not the map's.
-    EXPECT_EQ(map.keyAction(4, Qt::Key_Right).focus, 5);
-    EXPECT_EQ(map.keyAction(-11, Qt::Key_Left).focus, -11);
-    EXPECT_EQ(map.keyAction(0, Qt::Key_End).focus, 12);
-    EXPECT_FALSE(map.keyAction(0, Qt::Key_A).taken);
+    // The focus column starts at the column the arrow marks (Afghanistan's UTC+4), moves by the
+    // arrows, stopping at the edges, and goes to them by Home and End; other keys are not the
+    // map's.
+    map::MapModel &keyed = m_model.map();
+    keyed.takeFocus();
+    EXPECT_EQ(keyed.focusZone(), 4);
+    const std::pair<int, int> moves[]
+        = {{Qt::Key_Right, 5}, {Qt::Key_Home, -11}, {Qt::Key_Left, -11}, {Qt::Key_End, 12}};
+    for (const auto &[key, zone] : moves) {
+        EXPECT_TRUE(keyed.key(key));
+        EXPECT_EQ(keyed.focusZone(), zone);
+    }
+    EXPECT_FALSE(keyed.key(Qt::Key_A));
     // Space or Return on UTC+5 lists what a press in its middle lists, with Bhutan shown.
-    const map::MapModel::KeyAction key = map.keyAction(5, Qt::Key_Return);
-    ASSERT_TRUE(key.taken && key.press && !key.focus);
-    EXPECT_EQ(key.press->x, 387.0f * 16 + 193.5f);
-    m_form->Picture1.raiseMouseDown(1, 0, key.press->x, key.press->y);
+    for (int step = 0; step < 7; ++step)
+        keyed.key(Qt::Key_Left);
+    ASSERT_EQ(keyed.focusZone(), 5);
+    std::vector<std::array<float, 2>> presses;
+    QObject::connect(&m_form->Picture1, &ui::PictureBox::MouseDown,
+                     [&presses](int, int, float x, float y) {
+                         presses.push_back({x, y});
+                     });
+    EXPECT_TRUE(keyed.key(Qt::Key_Return));
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses.back(), (std::array{387.0f * 16 + 193.5f, 5430.0f / 2}));
     EXPECT_EQ(entries(m_form->List1).size(), 8);
     EXPECT_EQ(m_form->Text6.Text(), u"Thimphu"_s);
     EXPECT_EQ(map.columnDescription(5), u"UTC+5, 8 Länder"_s);
-    EXPECT_EQ(map.firstFocusZone(), 5);
+    keyed.key(Qt::Key_Home);
+    keyed.takeFocus();
+    EXPECT_EQ(keyed.focusZone(), 5);
+    // A press reports itself in twips from the map's inside top-left corner, whichever button.
+    m_model.map().press(QPointF(kInside.left() + 26, kInside.top() + 10), 2, 0);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses.back(), (std::array{390.0f, 150.0f}));
 }
 
 TEST_F(MapModelTest, TheDotsStandAtTheZonesAndTheNearestIsTaken)
@@ -216,4 +232,55 @@ TEST_F(MapModelTest, TheShownCountryCoversOnlyTheMapBand)
     EXPECT_TRUE(map.countryRings().empty());
     EXPECT_FALSE(map.countryMarker());
     EXPECT_TRUE(map.dots().empty());
+}
+
+TEST(MapShade, ItsChangedAreasHoldEveryChangedPixelAtAnyDensity)
+{
+    // The band as the window places it, inside the frame and below the numbers: an area found in
+    // device pixels must land in the widget's logical ones, place and size, at any density.
+    const QRect band(2, 16, 615, 329);
+    const QDateTime start(QDate(2026, 12, 11), QTime(16, 30), Qt::UTC);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        map::MapShade shade;
+        EXPECT_EQ(shade.showAt(start, band, ratio), std::vector<QRect>{band}) << ratio;
+        EXPECT_EQ(shade.size(), (QSizeF(band.size()) * ratio).toSize());
+        EXPECT_TRUE(shade.showAt(start, band, ratio).empty()) << "the same instant again";
+        for (const qint64 later : {60, 3600, 3 * 3600}) {
+            const std::vector<quint32> before(
+                shade.pixels(), shade.pixels() + shade.size().width() * shade.size().height());
+            const QDateTime at = start.addSecs(later);
+            const std::vector<QRect> areas = shade.showAt(at, band, ratio);
+            ASSERT_FALSE(areas.empty()) << ratio << " " << later;
+            // Made where it changed, it is the shade made afresh.
+            map::MapShade fresh;
+            fresh.showAt(at, band, ratio);
+            EXPECT_TRUE(std::equal(shade.pixels(), shade.pixels() + before.size(), fresh.pixels()))
+                << ratio << " " << later;
+            int changed = 0;
+            for (int y = 0; y < shade.size().height(); ++y) {
+                for (int x = 0; x < shade.size().width(); ++x) {
+                    const size_t i = size_t(y) * size_t(shade.size().width()) + size_t(x);
+                    if (before[i] == shade.pixels()[i])
+                        continue;
+                    ++changed;
+                    const QPointF logical
+                        = QPointF(band.topLeft()) + QPointF(x + 0.5, y + 0.5) / ratio;
+                    ASSERT_TRUE(std::ranges::any_of(
+                        areas, [&](const QRect &area) { return QRectF(area).contains(logical); }))
+                        << ratio << " " << later << ": device pixel " << x << "," << y;
+                }
+            }
+            EXPECT_GT(changed, 0);
+            // Nothing beyond what the shade covers (the band, to its last device pixel).
+            const QRect covered
+                = QRectF(band.topLeft(), QSizeF(shade.size()) / ratio).toAlignedRect();
+            for (const QRect &area : areas)
+                EXPECT_TRUE(covered.contains(area)) << ratio;
+        }
+    }
+    // An invalid instant takes the shade away: the band is painted anew, without it.
+    map::MapShade shade;
+    shade.showAt(start, band, 2.0);
+    EXPECT_EQ(shade.showAt(QDateTime(), band, 2.0), std::vector<QRect>{band});
+    EXPECT_TRUE(shade.isEmpty());
 }

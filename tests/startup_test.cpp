@@ -2,9 +2,11 @@
 // Escape key.
 #include "form1_probe.h"
 
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include <QFile>
 
 #include <vector>
 
@@ -103,6 +105,32 @@ TEST(CommandLine, OnlyALoneOptionAsksForUsageOrVersion)
                                                                      {"-V"},
                                                                      {"--version=1"}})
         EXPECT_EQ(request(search), Search) << ::testing::PrintToString(search);
+}
+
+TEST(CommandLine, TheUsageNamesEveryKeyTheManualPageNames)
+{
+    // The manual page follows --help: each key of its section TASTEN is in the usage too.
+    QFile manual(QStringLiteral(ORBISCO_MANUAL));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(manual.readAll()).split(u'\n');
+    const qsizetype section = lines.indexOf(u".SH TASTEN"_s);
+    ASSERT_GE(section, 0);
+    const QString usage = usageText();
+    int keys = 0;
+    for (qsizetype i = section + 1; i + 1 < lines.size() && !lines[i].startsWith(u".SH"_s); ++i) {
+        if (lines[i] != u".TP"_s)
+            continue;
+        // ".B Esc", or ".BR "Bild auf" ", " "Bild ab"": the names between the separators.
+        const QString named = lines[i + 1].section(u' ', 1);
+        for (QString key : named.split(u"\", \""_s)) {
+            key.remove(u'"');
+            for (const QString &each : key.split(u", "_s)) {
+                EXPECT_TRUE(usage.contains(each.trimmed())) << each.toStdString();
+                ++keys;
+            }
+        }
+    }
+    EXPECT_GE(keys, 9);
 }
 
 TEST(Escape, EndsTheProgramWithAnyModifiers)

@@ -124,7 +124,8 @@ TEST(Sun, TheDetailsGiveTheEventsOfTheZonesOwnDate)
             const QDateTime instant = QDateTime(date, local, zone).toUTC();
             const std::optional<localtime::ZoneTime> time = localtime::zoneTimeAt(zone, instant);
             ASSERT_TRUE(time) << row.toStdString();
-            const QString line = localtime::zoneLine(*time, place, instant, &days);
+            const QString line
+                = localtime::zoneLine(localtime::zoneFactsAt(*time, place, instant, days));
             const auto check = [&](const QString &event, const QString &expected) {
                 const qsizetype at = line.indexOf(event);
                 if (expected == u"-"_s) {
@@ -322,7 +323,7 @@ TEST(Projection, TheImageGeneratorDrawsWithTheSameNumbers)
     EXPECT_EQ(number(u"map_height"_s), kMapBandHeight);
     EXPECT_EQ(number(u"bottom_band"_s), kBottomBandHeight);
     const QString region
-        = u"R=-R%1/%2/%3/%4"_s.arg(kWestEdge).arg(kEastEdge).arg(kSouthEdge).arg(kNorthEdge);
+        = u"R=-R%1/%2/%3/%4"_s.arg(kWestEdge).arg(kWestEdge + 360).arg(kSouthEdge).arg(kNorthEdge);
     EXPECT_TRUE(text.contains(region)) << region.toStdString();
     EXPECT_TRUE(text.contains(u"-JJ"_s)) << "Miller's projection";
 }

@@ -195,8 +195,11 @@ TEST(Here, TheWeekendIsTheCountrysOwn)
     EXPECT_TRUE(weekend(u"JP", u"Asia/Tokyo", kFridayEvening));
 
     // No weekend for what is no region.
-    EXPECT_FALSE(WeekDays::ofRegion(u"").any());
-    EXPECT_FALSE(WeekDays::ofRegion(u"d1").any());
+    for (int day = 0; day < 7; ++day) {
+        const QDateTime noon(QDate(2026, 12, 7).addDays(day), QTime(12, 0), Qt::UTC);
+        EXPECT_FALSE(WeekDays::ofRegion(u"").isWeekend(noon));
+        EXPECT_FALSE(WeekDays::ofRegion(u"d1").isWeekend(noon));
+    }
     EXPECT_FALSE(WeekDays().isWeekend(QDateTime(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC)));
 }
 
@@ -280,7 +283,7 @@ TEST_F(HereInTheWindowModel, TheMarkFollowsTheViewerAndTheShownTime)
         auto model = std::make_unique<viewmodel::WindowModel>(
             *form, [&now] { return now; }, ZoneDirectory(), facts::IsoCodes::systemFolder(),
             seenFrom(zone));
-        model->map().setInside(QRect(2, 2, 615, 357));
+        model->map().setGeometry(QRect(2, 2, 615, 357), 1.0);
         return std::pair(std::move(form), std::move(model));
     };
     auto [berlinForm, berlin] = open("Europe/Berlin");
@@ -294,7 +297,7 @@ TEST_F(HereInTheWindowModel, TheMarkFollowsTheViewerAndTheShownTime)
     EXPECT_TRUE(
         tip->text.startsWith(u"Hier: Europe/Berlin, Fr. 17:30\nDeutschland (DE)\nUTC+1 · 17:30"_s))
         << tip->text.toStdString();
-    berlin->timeKey(Qt::Key_PageUp, false);
+    berlin->mapKey(Qt::Key_PageUp, false);
     EXPECT_TRUE(berlin->map()
                     .toolTipAt(*berlin->map().hereMark())
                     ->text.startsWith(u"Hier: Europe/Berlin, Fr. 18:30\n"_s));

@@ -58,7 +58,7 @@ private:
     {
         WindowFixture::open(
             commandLine, [this] { return m_now; }, std::move(viewer));
-        QTRY_VERIFY(m_window->localTime().isStarted());
+        QTRY_VERIFY(m_window->model().localTime().isStarted());
     }
     QDateTime m_now{QDate(2026, 1, 14), QTime(13, 32), Qt::UTC};
     QWidget *map() { return widget<QWidget>("Picture1"); }
@@ -329,7 +329,7 @@ private slots:
 
         // Twelve hours on, at the next tick, night and day have changed places.
         m_now = m_now.addSecs(12 * 3600);
-        m_window->minuteClock().tick();
+        m_window->model().clock().tick();
         const QImage later = onScreen();
         QCOMPARE(pixel(later, midnight + kInside), pixel(picture, midnight));
         QVERIFY(luminance(pixel(later, noon + kInside)) <= luminance(pixel(picture, noon)) / 2);
@@ -352,12 +352,12 @@ private slots:
                 == area(map()->grab().toImage(), held).convertToFormat(QImage::Format_RGB32);
         };
         m_now = m_now.addSecs(60);
-        m_window->minuteClock().tick();
+        m_window->model().clock().tick();
         QVERIFY(asFresh());
         QVERIFY(onScreen() != first);
-        m_window->minuteClock().shiftBy(1);
+        m_window->model().clock().shiftBy(1);
         QVERIFY(asFresh());
-        m_window->minuteClock().shiftBy(-3);
+        m_window->model().clock().shiftBy(-3);
         QVERIFY(asFresh());
     }
 
@@ -382,7 +382,7 @@ private slots:
                      u"Europe/Berlin: Fr. 13:00 (1 Std. später als hier), Tag, Sonnenaufgang "_s),
                  qPrintable(tip));
         QVERIFY2(tip.section(u'\n', -1).startsWith(u"UTC+1 · 13:00 · "_s), qPrintable(tip));
-        QVERIFY(m_window->localTime().details().contains(tip.section(u'\n', 0, 0)));
+        QVERIFY(m_window->model().localTime().details().contains(tip.section(u'\n', 0, 0)));
         QVERIFY(!toolTipAt(berlin + kInside + QPoint(5, 0)).contains(u"Berlin"_s));
 
         // Another country's dots take the place of the last one's on screen: Japan has one, and
@@ -399,12 +399,12 @@ private slots:
 
         // Antarctica's stations south of 66° S have no dot; Palmer, at 64.8° S, has one.
         m_form->Text1.setText(u"antarctica"_s);
-        const auto &dots = static_cast<ui::MapWidget *>(map())->dots();
+        const auto &dots = static_cast<ui::MapWidget *>(map())->map().dots();
         const auto offTheMap
             = std::ranges::count_if(dots, [](const std::optional<QPointF> &dot) { return !dot; });
         QVERIFY(offTheMap > 0);
         QVERIFY(offTheMap < qsizetype(dots.size()));
-        const QRect band = static_cast<ui::MapWidget *>(map())->bandRect();
+        const QRect band = static_cast<ui::MapWidget *>(map())->map().bandRect();
         for (const std::optional<QPointF> &dot : dots)
             QVERIFY(!dot || band.contains(dot->toPoint()));
     }
@@ -474,9 +474,9 @@ private slots:
         // A year at most: one step past it does nothing.
         for (int day = 0; day < 370; ++day)
             QTest::keyClick(readout, Qt::Key_PageUp, Qt::ShiftModifier);
-        QCOMPARE(m_window->minuteClock().shift(), 366 * 24);
+        QCOMPARE(m_window->model().clock().shift(), 366 * 24);
         QTest::keyClick(readout, Qt::Key_PageUp);
-        QCOMPARE(m_window->minuteClock().shift(), 366 * 24);
+        QCOMPARE(m_window->model().clock().shift(), 366 * 24);
         QTest::keyClick(readout, Qt::Key_J);
         QCOMPARE(readout->text(), text);
 
@@ -499,8 +499,8 @@ private slots:
         m_now = QDateTime(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC); // day in Europe
         open(u"fx"_s);                                                // no record: nothing lit
         auto *mapWidget = static_cast<ui::MapWidget *>(map());
-        QVERIFY(mapWidget->countryArea().isEmpty());
-        QVERIFY(!mapWidget->countryMarker());
+        QVERIFY(mapWidget->map().countryRings().empty());
+        QVERIFY(!mapWidget->map().countryMarker());
         const QImage unlit = onScreen();
         // The bar moves from Afghanistan's column, which "fx" left it over, to Germany's.
         const auto bar = [this] {
@@ -510,7 +510,7 @@ private slots:
 
         // Germany: its land lighter, and nothing far from it.
         m_form->Text1.setText(u"germany"_s);
-        QTRY_VERIFY(!mapWidget->countryArea().isEmpty());
+        QTRY_VERIFY(!mapWidget->map().countryRings().empty());
         const QImage germany = onScreen();
         const QRect barAfter = bar();
         for (const auto &[latitude, longitude] : {std::pair{50.0, 10.0}, {51.5, 9.5}, {49.0, 10.5}})
@@ -531,7 +531,7 @@ private slots:
             }
         }
         QVERIFY(lit > 30);
-        QVERIFY(!mapWidget->countryMarker()); // big enough to see without a ring
+        QVERIFY(!mapWidget->map().countryMarker()); // big enough to see without a ring
 
         // The outline is crisp at any density: drawn without anti-aliasing, so its white is pure
         // white and nothing whitish stands beside it (but in the dots); and one device pixel
@@ -548,9 +548,10 @@ private slots:
         for (int y = area.top(); y < area.bottom(); ++y) {
             for (int x = area.left(); x < area.right(); ++x) {
                 const QPointF logical = QPointF(x, y) / ratio;
-                const bool inADot = std::ranges::any_of(mapWidget->dots(), [&](const auto &dot) {
-                    return dot && QLineF(*dot, logical).length() < 4;
-                });
+                const bool inADot
+                    = std::ranges::any_of(mapWidget->map().dots(), [&](const auto &dot) {
+                          return dot && QLineF(*dot, logical).length() < 4;
+                      });
                 const QRgb seen = device.pixel(x, y);
                 if (inADot)
                     continue;
@@ -578,16 +579,16 @@ private slots:
 
         // Malta, too small to see, gets a ring around Valletta; "?" takes everything away again.
         m_form->Text1.setText(u"malta"_s);
-        QVERIFY(mapWidget->countryMarker());
+        QVERIFY(mapWidget->map().countryMarker());
         const QPointF valletta = QPointF(onPicture(35.9, 14.5) + kInside) + QPointF(0.5, 0.5);
-        QVERIFY(QLineF(*mapWidget->countryMarker(), valletta).length() < 1.5);
+        QVERIFY(QLineF(*mapWidget->map().countryMarker(), valletta).length() < 1.5);
         const QImage malta = onScreen();
         int onTheRing = 0;
         for (int step = 0; step < 32; ++step) {
             const double angle = step * 2 * M_PI / 32;
-            const QPoint at
-                = (*mapWidget->countryMarker() + 8 * QPointF(std::cos(angle), std::sin(angle)))
-                      .toPoint();
+            const QPoint at = (*mapWidget->map().countryMarker()
+                               + 8 * QPointF(std::cos(angle), std::sin(angle)))
+                                  .toPoint();
             onTheRing += pixel(malta, at) != pixel(unlit, at);
         }
         QVERIFY2(onTheRing > 24, qPrintable(QString::number(onTheRing)));
@@ -613,7 +614,7 @@ private slots:
         const QPoint chukotka = onPicture(67.0, 170.0) + kInside;
         const double night = luminance(pixel(onScreen(), chukotka));
         m_now = m_now.addSecs(12 * 3600);
-        m_window->minuteClock().tick();
+        m_window->model().clock().tick();
         const double day = luminance(pixel(onScreen(), chukotka));
         QVERIFY2(night <= 0.6 * day, qPrintable(u"night %1, day %2"_s.arg(night).arg(day)));
     }
@@ -658,7 +659,7 @@ private slots:
         for (const QString &country :
              {u"chile"_s, u"kiribati"_s, u"new zealand"_s, u"pitcairn"_s}) {
             m_form->Text1.setText(country);
-            const std::vector<std::optional<QPointF>> dots = mapWidget->dots();
+            const std::vector<std::optional<QPointF>> dots = mapWidget->map().dots();
             QVERIFY2(dots.size() > 1 || country == u"pitcairn"_s, qPrintable(country));
             QVERIFY(dots.front());
             QCOMPARE(QColor(pixel(onScreen(), dots.front()->toPoint())), QColor(Qt::white));
@@ -751,8 +752,8 @@ private slots:
     {
         // The United States: 29 zones, many of them dots within the pointer's reach of each other.
         open(u"united states"_s);
-        const auto &dots = static_cast<ui::MapWidget *>(map())->dots();
-        const auto &spots = m_window->localTime().spots();
+        const auto &dots = static_cast<ui::MapWidget *>(map())->map().dots();
+        const auto &spots = m_window->model().localTime().spots();
         QCOMPARE(dots.size(), spots.size());
         QVERIFY(dots.size() > 20);
         for (size_t i = 0; i < dots.size(); ++i) {

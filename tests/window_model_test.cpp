@@ -92,22 +92,24 @@ TEST_F(WindowModelTest, SuggestionsWhereTheSearchFindsNothing)
 TEST_F(WindowModelTest, TheChecksStandBesideTheirBoxes)
 {
     viewmodel::WindowModel &model = open(u"croatia"_s);
-    EXPECT_EQ(model.offsetBox().Text(), u"+01:00"_s);
-    EXPECT_EQ(model.currencyBox().Text(), u"Croatian kuna (HRK, kn)"_s);
+    EXPECT_EQ(m_form->detailBox(Form1::kOffsetField).Text(), u"+01:00"_s);
+    EXPECT_EQ(m_form->detailBox(Form1::kCurrencyField).Text(), u"Croatian kuna (HRK, kn)"_s);
     model.start();
-    EXPECT_TRUE(model.currency().check().stale);
-    EXPECT_FALSE(model.offset().check().stale);
-    EXPECT_EQ(model.offsetDetails(), u"UTC"_s);
+    EXPECT_TRUE(model.check(Form1::kCurrencyField, false).stale);
+    EXPECT_FALSE(model.check(Form1::kOffsetField, false).stale);
+    EXPECT_EQ(model.check(Form1::kOffsetField, false).toolTip, u"UTC"_s);
 
     // Nepal's built-in +05:30 is no offset Nepal uses; the box's own tip ("UTC") stays first.
     int changes = 0;
-    QObject::connect(&model.offset(), &followers::OffsetReadout::changed,
-                     [&changes] { ++changes; });
+    QObject::connect(&model, &viewmodel::WindowModel::checkChanged,
+                     [&changes](int field) { changes += field == Form1::kOffsetField; });
     m_form->Text1.setText(u"nepal"_s);
-    EXPECT_TRUE(model.offset().check().stale);
-    EXPECT_EQ(model.offsetDetails(),
+    const viewmodel::BoxCheck nepal = model.check(Form1::kOffsetField, false);
+    EXPECT_TRUE(nepal.stale);
+    EXPECT_EQ(nepal.toolTip,
               u"UTC\nDie eingebaute Angabe +05:30 weicht von der Zeitzonendatenbank "
               "ab; heute gilt +05:45."_s);
+    EXPECT_EQ(nepal.description, nepal.toolTip);
     EXPECT_EQ(changes, 1);
     // The next minute changes nothing of it, and tells of nothing.
     m_now = m_now.addSecs(60);
@@ -121,23 +123,23 @@ TEST_F(WindowModelTest, KeysAndTheWheelMoveTheShownTime)
     model.start();
     EXPECT_EQ(model.localTime().shown().text, u"Ortszeit: Mi. 15:37"_s);
     for (int step = 0; step < 3; ++step)
-        EXPECT_TRUE(model.timeKey(Qt::Key_PageUp, false));
+        EXPECT_TRUE(model.localTimeKey(Qt::Key_PageUp, false));
     EXPECT_EQ(model.localTime().shown().text, u"Ortszeit in 3 Std.: Mi. 18:37"_s);
     EXPECT_TRUE(model.localTime().shown().details.startsWith(
         u"Angezeigt: Mi. 09.12.2026 17:37 UTC, in 3 Std. (J oder Klick: jetzt)\n"_s));
     EXPECT_EQ(model.localTime().text(), u"Ortszeit: Mi. 18:37"_s); // as if it were now
-    EXPECT_TRUE(model.timeKey(Qt::Key_J, false));
+    EXPECT_TRUE(model.localTimeKey(Qt::Key_J, false));
     EXPECT_EQ(model.localTime().shown().text, u"Ortszeit: Mi. 15:37"_s);
-    EXPECT_FALSE(model.timeKey(Qt::Key_Left, false));
+    EXPECT_FALSE(model.localTimeKey(Qt::Key_Left, false));
 
     // A notch an hour, the small steps of a touchpad adding up; with Shift a day.
-    model.wheel(-120, false);
+    model.wheel(QPoint(0, -120), false);
     for (int small = 0; small < 3; ++small)
-        model.wheel(-40, false);
+        model.wheel(QPoint(0, -40), false);
     EXPECT_EQ(model.clock().shift(), -2);
-    model.wheel(120, true);
+    model.wheel(QPoint(120, 0), true); // turned sideways, as some platforms do with Shift
     EXPECT_EQ(model.clock().shift(), 22);
-    EXPECT_TRUE(model.timeKey(Qt::Key_PageDown, true));
+    EXPECT_TRUE(model.localTimeKey(Qt::Key_PageDown, true));
     EXPECT_EQ(model.clock().shift(), -2);
     EXPECT_TRUE(model.backToNow());
     EXPECT_FALSE(model.backToNow());
@@ -151,8 +153,8 @@ TEST_F(WindowModelTest, AFollowerTellsOnlyOfAChangedAnswer)
     int times = 0, places = 0, currencies = 0;
     QObject::connect(&model.localTime(), &followers::LocalTimeReadout::changed, [&] { ++times; });
     QObject::connect(&model.countryOnMap(), &followers::CountryOnMap::changed, [&] { ++places; });
-    QObject::connect(&model.currency(), &followers::CurrencyReadout::changed,
-                     [&] { ++currencies; });
+    QObject::connect(&model, &viewmodel::WindowModel::checkChanged,
+                     [&](int field) { currencies += field == Form1::kCurrencyField; });
     // A minute later: only the time.
     m_now = m_now.addSecs(60);
     model.clock().tick();

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The local time keeps each country's zones once looked up, and Qt each zone's data:
         // memory bounded by the number of countries. Look every one up before measuring.
-        QTRY_VERIFY(window.localTime().isStarted());
+        QTRY_VERIFY(window.model().localTime().isStarted());
         for (qint16 i = 0; i < form.List1.ListCount(); ++i)
             form.List1.setListIndex(i);
         form.List1.setListIndex(0);
@@ -204,7 +204,7 @@ private slots:
                        QDateTime(QDate(2026, 12, 9), QTime(15, 37), Qt::UTC)};
                 now = pick(10) ? now.addSecs(60 * (1 + pick(600))) : far[pick(4)];
                 did = QStringLiteral("minute tick to %1").arg(now.toString(Qt::ISODate));
-                window.minuteClock().tick();
+                window.model().clock().tick();
                 // And the shown time moved by key or wheel, or brought back to now.
                 const int move = pick(6);
                 if (move < 4) {
@@ -218,7 +218,7 @@ private slots:
                                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                     QApplication::sendEvent(map, &wheel);
                 }
-                did += QStringLiteral(", shown %1 h").arg(window.minuteClock().shift());
+                did += QStringLiteral(", shown %1 h").arg(window.model().clock().shift());
                 QTest::mouseMove(map, QPoint(pick(map->width()), pick(map->height())));
                 QApplication::processEvents();
             } else if (kind < 96) {
@@ -295,13 +295,13 @@ private slots:
             QVERIFY2(arrow->isVisible() == markerShown, where);
             QVERIFY2(bar->isVisible() == markerShown, where);
             // A dot for each zone with a place, each a number; one line for each in the details.
-            QVERIFY2(map->dots().size() == window.localTime().spots().size(), where);
-            for (const std::optional<QPointF> &dot : map->dots())
+            QVERIFY2(map->map().dots().size() == window.model().localTime().spots().size(), where);
+            for (const std::optional<QPointF> &dot : map->map().dots())
                 QVERIFY2(!dot || (map->rect().contains(dot->toPoint())), where);
-            for (const auto &spot : window.localTime().spots())
+            for (const auto &spot : window.model().localTime().spots())
                 QVERIFY2(spot.line.contains(QStringLiteral(": ")), where);
             // Each offset's time set against the viewer's, who is where the system's zone says.
-            const QStringList lines = window.localTime().details().split(u'\n');
+            const QStringList lines = window.model().localTime().details().split(u'\n');
             const auto offsetLine
                 = [](const QString &line) { return line.startsWith(QStringLiteral("UTC")); };
             if (std::ranges::any_of(lines, offsetLine)) {
@@ -313,10 +313,10 @@ private slots:
                 }
             }
             QVERIFY2(bool(window.model().map().hereMark())
-                         == (hasPlace && window.localTime().isStarted()),
+                         == (hasPlace && window.model().localTime().isStarted()),
                      where);
             // The local time says whether and by how much its time is shifted; a year at most.
-            const int shift = window.minuteClock().shift();
+            const int shift = window.model().clock().shift();
             QVERIFY2(std::abs(shift) <= 366 * 24, where);
             QVERIFY2(localTime->text().isEmpty()
                          || localTime->text().startsWith(QStringLiteral("Ortszeit:"))
@@ -327,10 +327,10 @@ private slots:
             // Nothing lit and no ring while the details panel shows "?", and nothing of today
             // beside the languages and the code.
             if (readOuts[0]->text() == QStringLiteral("?")) {
-                QVERIFY2(map->countryArea().isEmpty() && !map->countryMarker(), where);
+                QVERIFY2(map->map().countryRings().empty() && !map->map().countryMarker(), where);
                 QVERIFY2(readOuts[2]->toolTip().isEmpty() && readOuts[3]->toolTip().isEmpty(),
                          where);
-            } else if (window.localTime().isStarted()) {
+            } else if (window.model().localTime().isStarted()) {
                 // A record's code stands somewhere in ISO 3166, or is none of its codes.
                 QVERIFY2(readOuts[3]->toolTip().contains(QStringLiteral("ISO 3166")), where);
             }

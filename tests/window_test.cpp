@@ -321,13 +321,15 @@ private slots:
         m_form->raiseLoad();
         const QDateTime now(QDate(2026, 1, 14), QTime(13, 32), Qt::UTC);
         m_window = std::make_unique<ui::MainWindow>(*m_form, [now] { return now; });
-        QVERIFY(!m_window->localTime().isStarted()); // no database lookup before the first paint
+        QVERIFY(!m_window->model()
+                     .localTime()
+                     .isStarted()); // no database lookup before the first paint
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QLabel *readout = widget<QLabel>("Ortszeit");
         QTRY_COMPARE(readout->text(), u"Ortszeit: Mi. 19:17"_s);
         QCOMPARE(accessibleName(readout), u"Ortszeit"_s);
-        const QString details = m_window->localTime().details();
+        const QString details = m_window->model().localTime().details();
         QVERIFY(details.contains(u"Asia/Kathmandu"_s));
         QCOMPARE(readout->toolTip(), details);
         QCOMPARE(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Description),
@@ -414,7 +416,7 @@ private slots:
         for (const QString &country : {u"germany"_s, u"united states"_s, u"bouvet"_s}) {
             m_form->Text1.setText(country);
             for (int day = 0; day < 7; ++day, now = now.addDays(1)) {
-                m_window->minuteClock().tick();
+                m_window->model().clock().tick();
                 QVERIFY2(ownFontHas(readout), qPrintable(readout->text()));
                 shown.append(readout->text());
             }
@@ -516,7 +518,7 @@ private slots:
     {
         const QDateTime today(QDate(2026, 12, 9), QTime(14, 37), Qt::UTC);
         open(u"croatia"_s, [today] { return today; });
-        QTRY_VERIFY(m_window->localTime().isStarted());
+        QTRY_VERIFY(m_window->model().localTime().isStarted());
         auto *offset = widget<ui::TextBoxWidget>("Text2");
         auto *currency = widget<ui::TextBoxWidget>("Text3");
         const auto description = [](QWidget *box) {
@@ -573,7 +575,7 @@ private slots:
     void theFactsOfTodayStandBesideTheRecord()
     {
         open(u"germany"_s);
-        QTRY_VERIFY(m_window->localTime().isStarted());
+        QTRY_VERIFY(m_window->model().localTime().isStarted());
         auto *languages = widget<ui::TextBoxWidget>("Text4");
         auto *code = widget<ui::TextBoxWidget>("Text5");
         const auto description = [](QWidget *box) {

@@ -18,21 +18,29 @@ using enum ControlKind;
 
 // Search column at the top left, details column at the top right, the map across the bottom.
 const std::array<ControlLayout, 19> kControls = {{
-    {u"Text1", TextBox, 240, 120, 3495, 375, true, u"", 0, kSearchFont},
-    {u"List1", ListBox, 240, 600, 3495, 1740, true, u"", 1, kReadOutFont, kLightGrey},
-    {u"CounterLabel", Label, 255, 2430, 855, 255, true, u"", 18, kCounterFont},
+    named({u"Text1", TextBox, 240, 120, 3495, 375, true, u"", 0, kSearchFont}, u"Suche"),
+    named({u"List1", ListBox, 240, 600, 3495, 1740, true, u"", 1, kReadOutFont, kLightGrey},
+          u"Ergebnisse"),
+    // Named by the count it shows, which the keyboard does not stop at.
+    named({u"CounterLabel", Label, 255, 2430, 855, 255, true, u"", 18, kCounterFont}, {},
+          u"Anzahl"),
     {u"Label3", Label, 3930, 180, 735, 255, true, u"Sprachen:", 12},
-    {u"Text4", TextBox, 4920, 120, 4455, 375, true, u"", 11, kReadOutFont, kLightGrey},
+    named({u"Text4", TextBox, 4920, 120, 4455, 375, true, u"", 11, kReadOutFont, kLightGrey},
+          u"Sprachen"),
     {u"Label2", Label, 3945, 675, 1095, 255, true, u"Zeitzone:", 10, {}, {}, u"Zeitzone: UTC"},
-    {u"Text2", TextBox, 4920, 600, 4455, 375, true, u"", 2, kReadOutFont, kLightGrey, u"UTC"},
+    named({u"Text2", TextBox, 4920, 600, 4455, 375, true, u"", 2, kReadOutFont, kLightGrey, u"UTC"},
+          u"Zeitzone"),
     {u"Label4", Label, 3975, 1140, 1335, 255, true, u"Währung:", 14},
-    {u"Text3", TextBox, 4920, 1080, 4455, 375, true, u"", 3, kReadOutFont, kLightGrey},
+    named({u"Text3", TextBox, 4920, 1080, 4455, 375, true, u"", 3, kReadOutFont, kLightGrey},
+          u"Währung"),
     {u"Al", Label, 3960, 1605, 1215, 255, true, u"Alpha Code:", 9},
-    {u"Text5", TextBox, 4920, 1560, 4455, 375, true, u"", 13, kReadOutFont, kLightGrey},
+    named({u"Text5", TextBox, 4920, 1560, 4455, 375, true, u"", 13, kReadOutFont, kLightGrey},
+          u"Alpha Code"),
     {u"Label5", Label, 3960, 2100, 1335, 255, true, u"Hauptstadt:", 16},
-    {u"Text6", TextBox, 4920, 2040, 4455, 375, true, u"", 15, kReadOutFont, kLightGrey},
+    named({u"Text6", TextBox, 4920, 2040, 4455, 375, true, u"", 15, kReadOutFont, kLightGrey},
+          u"Hauptstadt"),
     {u"Picture2", PictureBox, 360, 2595, 405, 405, false, u"", 5},
-    {u"Picture1", PictureBox, 120, 3000, 9285, 5430, true, u"", 4},
+    named({u"Picture1", PictureBox, 120, 3000, 9285, 5430, true, u"", 4}, u"Weltkarte"),
     {u"Line1", PictureBox, 240, 210, 30, 4935, false, u"", 17, {}, kMarkerGreen, {}, u"Picture1"},
     {u"TMplist", ComboBox, 8520, 3960, 1095, 315, false, u"TMplist", 6},
     {u"TimeZone", ComboBox, 8520, 3360, 1095, 315, false, u"TimeZones", 7},
@@ -43,7 +51,7 @@ const std::array<ControlLayout, 19> kControls = {{
 // result list (right of the counter, left of the list's right edge, below the list and above the
 // highest the arrow ever stands), in the counter's font, last in the tab order.
 const std::array<ControlLayout, 1> kAdditions = {{
-    {u"Ortszeit", Label, 1110, 2340, 2625, 255, true, u"", 19, kCounterFont},
+    named({u"Ortszeit", Label, 1110, 2340, 2625, 255, true, u"", 19, kCounterFont}, u"Ortszeit"),
 }};
 
 const WindowLayout kWindow{u"Orbisco 1.0", 9510, 8385, {u"Arial", 8, false}};
@@ -73,6 +81,22 @@ const ControlLayout &controlLayout(QStringView name)
             return *it;
     }
     throw std::out_of_range("the window has no such control");
+}
+
+std::vector<QStringView> tabOrder()
+{
+    std::vector<const ControlLayout *> reached;
+    for (const std::span<const ControlLayout> layouts : {controlLayouts(), additionLayouts()}) {
+        for (const ControlLayout &layout : layouts) {
+            if (!layout.accessibleName.isEmpty())
+                reached.push_back(&layout);
+        }
+    }
+    std::ranges::sort(reached, {}, &ControlLayout::tabIndex);
+    std::vector<QStringView> names;
+    for (const ControlLayout *layout : reached)
+        names.push_back(layout->name);
+    return names;
 }
 
 } // namespace orbisco::ui

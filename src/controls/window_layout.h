@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace orbisco::ui {
 
@@ -33,7 +34,19 @@ struct ControlLayout
     std::optional<unsigned> background = {}; // 0xRRGGBB; none: the control's default
     QStringView toolTip = {};
     QStringView container = {};
+    // What screen readers hear it named and described as. A control named for them is one the
+    // keyboard reaches: the tab order takes every named control, by tab index.
+    QStringView accessibleName = {};
+    QStringView accessibleDescription = {};
 };
+
+// The same control named for screen readers: what they hear it called, and of it.
+constexpr ControlLayout named(ControlLayout layout, QStringView name, QStringView description = {})
+{
+    layout.accessibleName = name;
+    layout.accessibleDescription = description;
+    return layout;
+}
 
 inline constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
 
@@ -52,6 +65,8 @@ std::span<const ControlLayout> controlLayouts();
 std::span<const ControlLayout> additionLayouts();
 // Either kind, by name. Throws std::out_of_range for a name the window does not have.
 const ControlLayout &controlLayout(QStringView name);
+// The controls the keyboard reaches, in the order Tab takes them.
+std::vector<QStringView> tabOrder();
 
 } // namespace orbisco::ui
 

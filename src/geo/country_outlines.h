@@ -71,7 +71,7 @@ public:
     qsizetype size() const { return qsizetype(m_entries.size()); }
     // The country of an exact code; null when there is none.
     const CountryOutline *find(QStringView code) const;
-    // Every country, each read.
+    // Every country, each read: the tests and the fuzzer look at every one through it.
     std::vector<const CountryOutline *> all() const;
     // The outlines that show a record's code: those of the codes that stand for it today
     // (currentCodes, data/country_codes.h). Empty for a code with no outline.

@@ -35,7 +35,6 @@ inline constexpr int kPictureHeight = kTopBandHeight + kMapBandHeight + kBottomB
 inline constexpr double kNorthEdge = 84.0;
 inline constexpr double kSouthEdge = -66.0;
 inline constexpr double kWestEdge = -172.5;
-inline constexpr double kEastEdge = kWestEdge + 360.0;
 
 // The map band's top and bottom edges as fractions of the picture's height.
 inline constexpr double kBandTop = double(kTopBandHeight) / kPictureHeight;

@@ -115,13 +115,6 @@ QString zoneLine(const ZoneFacts &zone)
     return line;
 }
 
-QString zoneLine(const ZoneTime &time, const std::optional<geo::GeoPoint> &place,
-                 const QDateTime &instant, SunDays *sunDays)
-{
-    SunDays once;
-    return zoneLine(zoneFactsAt(time, place, instant, sunDays ? *sunDays : once));
-}
-
 namespace {
 
 Readout countryReadout(const CountryClock &clock)
@@ -207,14 +200,6 @@ OffsetCheck offsetCheck(const CountryClock &clock)
             notes.append(differs(value) + today.arg(inUse.join(QStringLiteral(", "))));
     }
     return {notes.join(u'\n'), !notes.isEmpty()};
-}
-
-Readout readoutAt(const QString &code, QStringView builtInOffset, const QList<QTimeZone> &zones,
-                  const QDateTime &instant, const ZonePlaces &places, SunDays *sunDays)
-{
-    SunDays once;
-    return readoutText(
-        countryClockAt(code, builtInOffset, zones, instant, places, sunDays ? *sunDays : once));
 }
 
 QString shiftText(int hours)

@@ -24,10 +24,6 @@ QString comparisonText(const Compared &compared);
 // Sonnenuntergang 15:53"; right after the time how it stands to the viewer's, then "Sommerzeit"
 // and "Wochenende" where they apply; without a place, no sun.
 QString zoneLine(const ZoneFacts &zone);
-// The same for a zone's time at `instant`, the zone's place known or not; the sun's events are
-// those of the zone's own date, kept in sunDays or computed afresh.
-QString zoneLine(const ZoneTime &time, const std::optional<geo::GeoPoint> &place,
-                 const QDateTime &instant, SunDays *sunDays = nullptr);
 
 // What the local-time read-out shows for the country the details panel shows.
 struct Readout
@@ -74,11 +70,6 @@ struct OffsetCheck
     bool operator==(const OffsetCheck &) const = default;
 };
 OffsetCheck offsetCheck(const CountryClock &clock);
-
-// Looks up and writes at once (countryClockAt, then readoutText).
-Readout readoutAt(const QString &code, QStringView builtInOffset, const QList<QTimeZone> &zones,
-                  const QDateTime &instant, const ZonePlaces &places = {},
-                  SunDays *sunDays = nullptr);
 
 // How far the shown instant lies from now, in German: "in 3 Std.", "vor 1 Tag 2 Std.",
 // "in 2 Tagen"; empty for no shift. hours: after now positive, before it negative.

@@ -54,7 +54,8 @@ public:
 
     // What the timer runs: a tick at the time now, and the timer aimed at the next minute.
     void tick();
-    // The timer's wait in milliseconds when it was last aimed; -1 before start().
+    // The timer's wait in milliseconds when it was last aimed; -1 before start(). Tests see
+    // through it that the timer is aimed at the next minute.
     int aimedWait() const { return m_started ? m_timer.interval() : -1; }
 
 signals:

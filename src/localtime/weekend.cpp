@@ -64,11 +64,6 @@ bool WeekDays::isWeekend(const QDateTime &local) const
     return false;
 }
 
-bool WeekDays::any() const
-{
-    return std::ranges::any_of(m_days, [](const Day &day) { return day.kind != Kind::Workday; });
-}
-
 const WeekDays &Weekends::of(QStringView code)
 {
     return m_regions.of(currentCode(code).toString(),

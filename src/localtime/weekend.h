@@ -23,8 +23,6 @@ public:
     // Whether a local time there falls on the weekend: on a weekend day, or on the day a weekend
     // starts or ends, after its start or before its end.
     bool isWeekend(const QDateTime &local) const;
-    // Whether any day of the week is one.
-    bool any() const;
 
     bool operator==(const WeekDays &) const = default;
 

@@ -1,6 +1,7 @@
 #include "map/map_model.h"
 
 #include "app/form1.h"
+#include "controls/event_codes.h"
 #include "controls/window_layout.h"
 #include "map/column_info.h"
 #include "map/zone_geometry.h"
@@ -49,12 +50,10 @@ void coalesce(std::vector<QRect> &rects)
 
 } // namespace
 
-MapModel::MapModel(const Form1 &form, const localtime::MinuteClock &clock,
-                   const followers::LocalTimeReadout &readout,
+MapModel::MapModel(Form1 &form, const followers::LocalTimeReadout &readout,
                    const followers::CountryOnMap &country, Names names, QObject *parent)
     : QObject(parent)
     , m_form(form)
-    , m_clock(clock)
     , m_readout(readout)
     , m_country(country)
     , m_names(std::move(names))
@@ -63,13 +62,34 @@ MapModel::MapModel(const Form1 &form, const localtime::MinuteClock &clock,
     connect(&country, &followers::CountryOnMap::changed, this, &MapModel::placeCountry);
 }
 
-void MapModel::setInside(const QRect &inside)
+void MapModel::setGeometry(const QRect &inside, qreal ratio)
 {
-    if (inside == m_inside)
+    if (inside == m_inside && ratio == m_ratio)
         return;
+    const bool moved = inside != m_inside;
     m_inside = inside;
-    placeDots();
-    placeCountry();
+    m_ratio = ratio;
+    if (moved) {
+        placeDots();
+        placeCountry();
+    }
+    reshade();
+}
+
+void MapModel::showTime(const ShownTime &time)
+{
+    m_time = time;
+    reshade();
+}
+
+void MapModel::reshade()
+{
+    // Nothing of the sun before the clock hands its first time, after the first paint.
+    if (!m_time.instant.isValid())
+        return;
+    const std::vector<QRect> repaint = m_shade.showAt(m_time.instant, bandRect(), m_ratio);
+    if (!repaint.empty())
+        emit shadeChanged(repaint);
 }
 
 QRectF MapModel::pictureRect() const
@@ -123,32 +143,73 @@ QString MapModel::columnDescription(qint16 zone) const
     return map::columnDescription(zone, entryCount(zone));
 }
 
-qint16 MapModel::firstFocusZone() const
-{
-    return m_form.markedZone().value_or(0);
-}
-
 MapModel::Press MapModel::pressAt(QPointF position) const
 {
     return {float(ui::toTwips(position.x() - m_inside.left())),
             float(ui::toTwips(position.y() - m_inside.top()))};
 }
 
-std::optional<MapModel::Press> MapModel::keyPress(qint16 zone) const
+void MapModel::press(QPointF position, int button, int shift)
 {
-    const std::optional<float> middle = m_form.columnMiddle(zone);
-    if (!middle)
-        return std::nullopt;
-    return Press{*middle, m_form.Picture1.Height() / 2};
+    const Press at = pressAt(position);
+    m_form.Picture1.raiseMouseDown(button, shift, at.x, at.y);
 }
 
-MapModel::KeyAction MapModel::keyAction(qint16 focusZone, int qtKey) const
+void MapModel::hover(std::optional<QPointF> position)
 {
-    if (const std::optional<qint16> zone = zoneAfterKey(focusZone, qtKey))
-        return {zone, std::nullopt, true};
-    if (qtKey == Qt::Key_Space || qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        return {std::nullopt, keyPress(focusZone), true};
-    return {};
+    const std::optional<qint16> zone = position ? zoneAt(*position) : std::nullopt;
+    if (zone == m_hoverZone)
+        return;
+    std::vector<QRect> repaint;
+    if (m_hoverZone)
+        repaint.push_back(columnRect(*m_hoverZone));
+    m_hoverZone = zone;
+    if (m_hoverZone)
+        repaint.push_back(columnRect(*m_hoverZone));
+    emit highlightChanged(repaint);
+}
+
+void MapModel::moveFocus(qint16 zone)
+{
+    if (zone != m_focusZone) {
+        const QRect was = columnRect(m_focusZone);
+        m_focusZone = zone;
+        emit highlightChanged({was, columnRect(m_focusZone)});
+    }
+    emit focusDescriptionChanged(columnDescription(m_focusZone));
+}
+
+void MapModel::takeFocus()
+{
+    moveFocus(m_form.markedZone().value_or(0));
+}
+
+bool MapModel::key(int qtKey)
+{
+    if (const std::optional<qint16> zone = zoneAfterKey(m_focusZone, qtKey)) {
+        moveFocus(*zone);
+        return true;
+    }
+    if (qtKey != Qt::Key_Space && qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter)
+        return false;
+    // In the column's middle, half way down: exactly a left-button press there.
+    if (const std::optional<float> middle = m_form.columnMiddle(m_focusZone))
+        m_form.Picture1.raiseMouseDown(ui::kLeftButton, 0, *middle, m_form.Picture1.Height() / 2);
+    return true;
+}
+
+QRect MapModel::hereRingArea(QPointF here)
+{
+    // The ring with a pixel to spare on every side, from whole pixels, so that it is drawn once
+    // where it stands, to the fraction of a pixel, and copied.
+    const int side = int(std::ceil(2 * kHereRadius)) + 3;
+    return QRect(int(std::floor(here.x() - kHereRadius)) - 1,
+                 int(std::floor(here.y() - kHereRadius)) - 1, side, side);
+}
+
+QRect MapModel::markArea(QPointF centre, double radius)
+{
+    return grown(QRectF(centre, QSizeF()), radius).adjusted(-1, -1, 1, 1);
 }
 
 QRect MapModel::reachOf(QPointF point) const
@@ -163,16 +224,15 @@ void MapModel::placeDots()
         if (dot)
             repaint.push_back(reachOf(*dot));
     }
-    const auto hereArea = [](QPointF at) { return grown(QRectF(at, QSizeF()), kHereRadius + 1); };
     if (m_here)
-        repaint.push_back(hereArea(*m_here));
+        repaint.push_back(hereRingArea(*m_here));
     m_dots.clear();
     const localtime::Readout &readout = m_readout.readout();
     const std::optional<geo::PicturePoint> here
         = readout.herePlace ? geo::picturePoint(*readout.herePlace) : std::nullopt;
     m_here = here ? std::optional(toWidget(*here)) : std::nullopt;
     if (m_here)
-        repaint.push_back(hereArea(*m_here));
+        repaint.push_back(hereRingArea(*m_here));
     for (const localtime::Readout::Spot &spot : readout.spots) {
         // A place off the map keeps its slot, empty, so that dots and spots stay in step.
         const std::optional<geo::PicturePoint> at = geo::picturePoint(spot.place);
@@ -240,6 +300,9 @@ void MapModel::placeCountry()
     if (m_marker)
         cover(grown(QRectF(*m_marker, QSizeF()), kMarkerRadius + kOutlineReach));
     coalesce(m_cover);
+    m_bounds = QRect();
+    for (const QRect &rect : m_cover)
+        m_bounds |= rect;
     repaint.insert(repaint.end(), m_cover.begin(), m_cover.end());
     emit countryChanged(repaint);
 }
@@ -265,7 +328,7 @@ std::optional<MapModel::ToolTip> MapModel::toolTipAt(QPointF position) const
     const std::optional<qint16> zone = zoneAt(position);
     if (!zone)
         return std::nullopt;
-    ToolTip tip{columnToolTip(*zone, m_clock.instant(), entryCount(*zone)), columnRect(*zone)};
+    ToolTip tip{columnToolTip(*zone, m_time.instant, entryCount(*zone)), columnRect(*zone)};
     // Before the column's line, the country there, and before that a dot's zone.
     const QString country = countryNameAt(position);
     if (!country.isEmpty()) {

@@ -29,11 +29,6 @@ std::optional<qint16> zoneAt(float x, qint16 columnWidth)
     return std::nullopt;
 }
 
-PixelSpan columnPixels(qint16 zone, qint16 columnWidth, int pixels)
-{
-    return columnPixels(zone, pixels, [columnWidth](float x) { return zoneAt(x, columnWidth); });
-}
-
 PixelSpan columnPixels(qint16 zone, int pixels,
                        const std::function<std::optional<qint16>(float x)> &pressed)
 {

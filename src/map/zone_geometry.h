@@ -28,14 +28,13 @@ qint16 columnWidth(float mapWidth);
 std::optional<qint16> zoneAt(float x, qint16 columnWidth);
 
 // The pixels of a map `pixels` wide, counted from its inner left edge, whose presses zone's
-// column takes, by the same rule: the first and the last; first > last where it takes none.
+// column takes by a rule of which zone's column takes a press at x twips (zoneAt, or the form's
+// own): the first and the last; first > last where it takes none.
 struct PixelSpan
 {
     int first = 0;
     int last = -1;
 };
-PixelSpan columnPixels(qint16 zone, qint16 columnWidth, int pixels);
-// The same by any rule of which zone's column takes a press at x twips.
 PixelSpan columnPixels(qint16 zone, int pixels,
                        const std::function<std::optional<qint16>(float x)> &pressed);
 

@@ -19,10 +19,11 @@ std::optional<ClockKey> clockKey(int qtKey, bool shift)
     }
 }
 
-int WheelSteps::hoursFor(int angleDelta, bool shift)
+int WheelSteps::hoursFor(QPoint angleDelta, bool shift)
 {
     constexpr int kNotch = 120;
-    const qint64 total = qint64(m_rest) + angleDelta;
+    const int turn = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
+    const qint64 total = qint64(m_rest) + turn;
     const auto notches = int(total / kNotch);
     m_rest = int(total % kNotch);
     return notches * (shift ? 24 : 1);

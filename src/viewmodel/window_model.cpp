@@ -1,6 +1,5 @@
 #include "viewmodel/window_model.h"
 
-#include "app/form1.h"
 #include "cldr/names.h"
 
 namespace orbisco::viewmodel {
@@ -15,7 +14,7 @@ WindowModel::WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock
     , m_localTime(m_clocks)
     , m_offset(m_clocks)
     , m_code(std::move(isoCodes))
-    , m_map(form, m_clock, m_localTime, m_countryOnMap,
+    , m_map(form, m_localTime, m_countryOnMap,
             [](QStringView code) { return cldr::germanName(code); })
 {
     // What follows the shown country and the clock: the read-outs beside the built-in values,
@@ -28,6 +27,17 @@ WindowModel::WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock
                 &followers::ShownCountryFollower::showCountry);
         connect(&m_clock, &localtime::MinuteClock::ticked, follower,
                 &followers::ShownCountryFollower::showTime);
+    }
+    connect(&m_clock, &localtime::MinuteClock::ticked, &m_map, &map::MapModel::showTime);
+    // Each check tells of a change of what its box shows beside the record.
+    const std::pair<followers::ShownCountryFollower *, int> checks[]
+        = {{&m_offset, Form1::kOffsetField},
+           {&m_currency, Form1::kCurrencyField},
+           {&m_languages, Form1::kLanguagesField},
+           {&m_code, Form1::kAlpha3Field}};
+    for (const auto &[follower, field] : checks) {
+        connect(follower, &followers::ShownCountryFollower::changed, this,
+                [this, field] { emit checkChanged(field); });
     }
     // Where the search finds nothing, a suggestion may; whatever the list lists takes their
     // place.
@@ -45,44 +55,43 @@ void WindowModel::start()
     suggest();
 }
 
-ui::TextBox &WindowModel::offsetBox()
+BoxCheck WindowModel::check(int field, bool cutShort) const
 {
-    return m_form.detailBox(Form1::kOffsetField);
-}
-
-ui::TextBox &WindowModel::currencyBox()
-{
-    return m_form.detailBox(Form1::kCurrencyField);
-}
-
-QString WindowModel::offsetDetails()
-{
-    const QString own = offsetBox().layout().toolTip.toString();
-    const localtime::OffsetCheck &check = m_offset.check();
-    return check.details.isEmpty() ? own : own + u'\n' + check.details;
-}
-
-ui::TextBox &WindowModel::languagesBox()
-{
-    return m_form.detailBox(Form1::kLanguagesField);
-}
-
-ui::TextBox &WindowModel::codeBox()
-{
-    return m_form.detailBox(Form1::kAlpha3Field);
-}
-
-QString WindowModel::languagesDetails(bool cutShort)
-{
-    const QString &details = m_languages.check().details;
-    if (!cutShort)
-        return details;
-    const QString &whole = languagesBox().Text();
-    return details.isEmpty() ? whole : whole + u'\n' + details;
+    const auto both = [](const QString &details, bool stale) {
+        return BoxCheck{details, details, stale, {}};
+    };
+    switch (field) {
+    case Form1::kOffsetField: {
+        // The box's own tip ("UTC"), then the check's lines where the record's offset is not the
+        // database's.
+        const localtime::OffsetCheck &check = m_offset.check();
+        QString details = m_form.Text2.layout().toolTip.toString();
+        if (!check.details.isEmpty())
+            details += u'\n' + check.details;
+        return both(details, check.stale);
+    }
+    case Form1::kCurrencyField:
+        return both(m_currency.check().details, m_currency.check().stale);
+    case Form1::kLanguagesField: {
+        // The record's whole languages where the box cuts them short, then the CLDR's lines.
+        const QString &details = m_languages.check().details;
+        if (!cutShort)
+            return both(details, false);
+        const QString &whole = m_form.Text4.Text();
+        return both(details.isEmpty() ? whole : whole + u'\n' + details, false);
+    }
+    case Form1::kAlpha3Field: {
+        const facts::CodeCheck &check = m_code.check();
+        return {check.details, codeDescription(), check.stale, check.flag};
+    }
+    default:
+        return {};
+    }
 }
 
 QString WindowModel::codeDescription() const
 {
+    // For screen readers, the flag's name after the ISO line ("Flagge: Deutschland").
     const facts::CodeCheck &check = m_code.check();
     if (check.flag.isEmpty())
         return check.details;
@@ -132,7 +141,17 @@ bool WindowModel::timeKey(int qtKey, bool shift)
     return true;
 }
 
-void WindowModel::wheel(int angleDelta, bool shift)
+bool WindowModel::mapKey(int qtKey, bool shift)
+{
+    return timeKey(qtKey, shift) || m_map.key(qtKey);
+}
+
+bool WindowModel::localTimeKey(int qtKey, bool shift)
+{
+    return timeKey(qtKey, shift);
+}
+
+void WindowModel::wheel(QPoint angleDelta, bool shift)
 {
     const int hours = m_wheel.hoursFor(angleDelta, shift);
     if (hours != 0)

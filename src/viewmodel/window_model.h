@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form1.h"
 #include "followers/code_readout.h"
 #include "followers/country_on_map.h"
 #include "followers/currency_readout.h"
@@ -12,25 +13,33 @@
 #include "viewmodel/input_rules.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
+#include <array>
 #include <vector>
-
-namespace orbisco {
-class Form1;
-}
-
-namespace orbisco::ui {
-class TextBox;
-}
 
 namespace orbisco::viewmodel {
 
-// Everything the window shows beyond the form's own controls, and its rules, with no display: the
-// window's clock and what follows it and the shown country (the local time, the offset and
-// currency checks, the country on the map), the map's model, the suggestions by German name, the
-// keys and the wheel that move the shown time, and start-up. The window builds its widgets, binds
-// them to this and to the form, and forwards input; it decides nothing of its own.
+// What a check beside one of the details panel's boxes says: its tool tip, what screen readers
+// hear, whether the record's value is stale (a mark inside the box's right end), and whose flag
+// the box shows (an ISO 3166-1 code; empty for none).
+struct BoxCheck
+{
+    QString toolTip;
+    QString description;
+    bool stale = false;
+    QString flag;
+
+    bool operator==(const BoxCheck &) const = default;
+};
+
+// The one object under the window, with no display: the form, whose controls the window
+// renders, and everything the window shows beyond them, with its rules. It owns the window's
+// clock and what follows it and the shown country (the local time, the checks beside the boxes,
+// the country on the map), the map's model, the suggestions by German name, the keys and the
+// wheel that move the shown time, and start-up. The window builds its widgets, binds them to what
+// this hands out, and forwards input to it; what a widget shows or says is decided here.
 class WindowModel : public QObject
 {
     Q_OBJECT
@@ -48,10 +57,6 @@ public:
     Form1 &form() { return m_form; }
     localtime::MinuteClock &clock() { return m_clock; }
     const followers::LocalTimeReadout &localTime() const { return m_localTime; }
-    const followers::OffsetReadout &offset() const { return m_offset; }
-    const followers::CurrencyReadout &currency() const { return m_currency; }
-    const followers::LanguagesReadout &languages() const { return m_languages; }
-    const followers::CodeReadout &code() const { return m_code; }
     followers::CountryOnMap &countryOnMap() { return m_countryOnMap; }
     map::MapModel &map() { return m_map; }
 
@@ -60,19 +65,12 @@ public:
     // from the command line that lists nothing gets its suggestions. Once; later calls do nothing.
     void start();
 
-    // The boxes the checks stand beside: the record's UTC offset and its currency.
-    ui::TextBox &offsetBox();
-    ui::TextBox &currencyBox();
-    // What the offset box's tool tip and description say: its own tip ("UTC"), then the check's
-    // lines where the record's offset is not the database's.
-    QString offsetDetails();
-    // The languages and the three-letter code, and what their tool tips and descriptions say: the
-    // record's whole languages where the box cuts them short, then the CLDR's lines; the ISO
-    // line, and for screen readers the flag's name after it ("Flagge: Deutschland").
-    ui::TextBox &languagesBox();
-    ui::TextBox &codeBox();
-    QString languagesDetails(bool cutShort);
-    QString codeDescription() const;
+    // The boxes with a check beside them, by the record field they show (Form1::kOffsetField...),
+    // and what their checks say. cutShort: whether the box shows less than its whole text, which
+    // the languages' tool tip then gives first.
+    static constexpr std::array<int, 4> kCheckedFields{Form1::kOffsetField, Form1::kCurrencyField,
+                                                       Form1::kLanguagesField, Form1::kAlpha3Field};
+    BoxCheck check(int field, bool cutShort) const;
 
     // Index entries found by their German name, while the search lists nothing for a query of
     // three characters or more; none otherwise.
@@ -82,19 +80,25 @@ public:
     // Enter in the search box: takes the first suggestion, if any; true if it took one.
     bool takeFirstSuggestion();
 
-    // A key on the map or on the local time that moves the shown time (Page Up, Page Down, J);
-    // true if it was one. A turn of the wheel over the map, in eighths of a degree. A click on
-    // the local time: back to now, true if it was shifted.
-    bool timeKey(int qtKey, bool shift);
-    void wheel(int angleDelta, bool shift);
+    // A key with the focus on the map: the shown time's keys, then the map's own; true if it was
+    // one of them. A key on the local time's read-out: the shown time's keys; true if it was one.
+    // A turn of the wheel over the map, in eighths of a degree. A click on the local time: back
+    // to now, true if it was shifted.
+    bool mapKey(int qtKey, bool shift);
+    bool localTimeKey(int qtKey, bool shift);
+    void wheel(QPoint angleDelta, bool shift);
     bool backToNow();
 
 signals:
     void suggestionsChanged(const std::vector<search::Suggestion> &suggestions);
+    // What the check beside the box of a field says has changed.
+    void checkChanged(int field);
 
 private:
+    bool timeKey(int qtKey, bool shift);
     void suggest();
     void showSuggestions(std::vector<search::Suggestion> suggestions);
+    QString codeDescription() const;
 
     Form1 &m_form;
     localtime::MinuteClock m_clock;

@@ -16,8 +16,6 @@ LocalTimeLabel::LocalTimeLabel(viewmodel::WindowModel &model, QWidget *parent)
     : QLabel(parent)
     , m_model(model)
 {
-    setObjectName(QStringLiteral("Ortszeit"));
-    setAccessibleName(QStringLiteral("Ortszeit"));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFocusPolicy(Qt::TabFocus);
@@ -64,7 +62,7 @@ void LocalTimeLabel::focusInEvent(QFocusEvent *event)
 
 void LocalTimeLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (m_model.timeKey(event->key(), event->modifiers() & Qt::ShiftModifier))
+    if (m_model.localTimeKey(event->key(), event->modifiers() & Qt::ShiftModifier))
         return;
     QLabel::keyPressEvent(event);
 }

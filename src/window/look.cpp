@@ -45,6 +45,10 @@ QFont withoutFallbacks(QFont font)
 void applyLook(QWidget *widget, const ControlLayout &layout)
 {
     widget->setObjectName(layout.name.toString());
+    if (!layout.accessibleName.isEmpty())
+        widget->setAccessibleName(layout.accessibleName.toString());
+    if (!layout.accessibleDescription.isEmpty())
+        widget->setAccessibleDescription(layout.accessibleDescription.toString());
     if (!layout.font.family.isEmpty())
         widget->setFont(toQFont(layout.font));
     if (!layout.toolTip.isEmpty())

@@ -19,8 +19,8 @@ QFont toQFont(const FontSpec &wanted);
 // The font for a widget that shows only texts of the program's own (digits, German words): all
 // of them in the font itself, so no fallback fonts need looking up for it.
 QFont withoutFallbacks(QFont font);
-// Object name, font, tool tip and background colour of the control; a control with a background
-// of its own also gets dark text.
+// Object name, what screen readers hear of it, font, tool tip and background colour of the
+// control; a control with a background of its own also gets dark text.
 void applyLook(QWidget *widget, const ControlLayout &layout);
 // Puts the widget where the control stands now, offset by the inside of its container.
 void place(QWidget *widget, const Control &control, QPoint offset = {});

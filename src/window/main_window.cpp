@@ -19,9 +19,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <algorithm>
-#include <vector>
-
 namespace orbisco::ui {
 
 MainWindow::MainWindow(Form1 &form, QWidget *parent)
@@ -31,7 +28,6 @@ MainWindow::MainWindow(Form1 &form, QWidget *parent)
 MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
                        localtime::ViewerZone viewer, QWidget *parent)
     : QWidget(parent)
-    , m_form(form)
     , m_model(form, clock, localtime::ZoneDirectory(), facts::IsoCodes::systemFolder(),
               std::move(viewer))
 {
@@ -44,7 +40,6 @@ MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
     resize(toPixels(window.clientWidth), toPixels(window.clientHeight));
 
     TextBoxWidget *search = addTextBox(form.Text1);
-    search->setAccessibleName(QStringLiteral("Suche"));
     search->onFocusIn = [&form] { form.Text1.raiseGotFocus(); };
     connect(search, &QLineEdit::returnPressed, &m_model,
             &viewmodel::WindowModel::takeFirstSuggestion);
@@ -52,22 +47,18 @@ MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
 
     QLabel *counter = addLabel(form.CounterLabel);
     counter->setFont(withoutFallbacks(counter->font()));
+    // Named by the count it shows.
     counter->setAccessibleName(counter->text());
-    counter->setAccessibleDescription(QStringLiteral("Anzahl"));
     connect(&form.CounterLabel, &Label::captionChanged, counter, &QLabel::setAccessibleName);
 
-    // Each read-out is named by its caption, which is also its buddy. A box made after its caption
-    // stands over it where the two overlap.
-    for (const Form1::DetailBox &detail : form.detailBoxes()) {
-        QLabel *label = addLabel(detail.caption);
-        TextBoxWidget *edit = addTextBox(detail.box);
-        label->setBuddy(edit);
-        edit->setAccessibleName(detail.caption.Caption().chopped(1)); // without the colon
-    }
+    // A box made after its caption stands over it where the two overlap; the caption is the box's
+    // buddy.
+    for (const Form1::DetailBox &detail : form.detailBoxes())
+        addLabel(detail.caption)->setBuddy(addTextBox(detail.box));
 
     addMap();
     addLocalTime();
-    addFactChecks();
+    bindChecks();
     setTabOrder();
     new KeyPreview(this, form);
     search->setFocus();
@@ -140,65 +131,61 @@ QLabel *MainWindow::addLabel(Label &label)
 
 void MainWindow::addResultList()
 {
-    ListBox &model = m_form.List1;
-    m_list = new ResultListWidget(this);
-    applyLook(m_list, model.layout());
-    m_list->setAccessibleName(QStringLiteral("Ergebnisse"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setUniformItemSizes(true);
-    place(m_list, model);
+    ListBox &model = m_model.form().List1;
+    auto *list = new ResultListWidget(this);
+    applyLook(list, model.layout());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    place(list, model);
 
     // Draw what the form holds now, then follow its changes.
     for (qint16 i = 0; i < model.ListCount(); ++i)
-        m_list->addItem(model.List(i));
-    m_list->setCurrentRow(model.ListIndex());
+        list->addItem(model.List(i));
+    list->setCurrentRow(model.ListIndex());
 
-    connect(&model, &ListBox::cleared, m_list, &QListWidget::clear);
-    connect(&model, &ListBox::itemAdded, m_list,
-            [this](const QString &text) { m_list->addItem(text); });
+    connect(&model, &ListBox::cleared, list, &QListWidget::clear);
+    connect(&model, &ListBox::itemAdded, list,
+            [list](const QString &text) { list->addItem(text); });
     // What the search cannot find, a suggestion may; a click takes one.
-    connect(&m_model, &viewmodel::WindowModel::suggestionsChanged, m_list,
+    connect(&m_model, &viewmodel::WindowModel::suggestionsChanged, list,
             &ResultListWidget::showSuggestions);
-    connect(m_list, &ResultListWidget::suggestionChosen, &m_model,
+    connect(list, &ResultListWidget::suggestionChosen, &m_model,
             &viewmodel::WindowModel::takeSuggestion);
-    connect(&model, &ListBox::listIndexChanged, m_list, [this](int row) {
-        m_list->setCurrentRow(row);
+    connect(&model, &ListBox::listIndexChanged, list, [list](int row) {
+        list->setCurrentRow(row);
         if (row >= 0)
-            m_list->scrollToItem(m_list->item(row));
+            list->scrollToItem(list->item(row));
     });
     // A selection the person makes, by mouse or arrow keys, is a write of ListIndex. The form's
     // own selections come back here too and change nothing, since the index is the same; and
     // clear() reports row -1, which is no selection at all.
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(list, &QListWidget::currentRowChanged, &model, [&model](int row) {
         if (row >= 0)
-            m_form.List1.setListIndex(static_cast<qint16>(row));
+            model.setListIndex(static_cast<qint16>(row));
     });
 }
 
 void MainWindow::addMap()
 {
-    PictureBox &map = m_form.Picture1;
-    m_map = new MapWidget(m_model, this);
-    applyLook(m_map, map.layout());
-    m_map->setAccessibleName(QStringLiteral("Weltkarte"));
-    m_map->setPixmap(pixmapFor(m_map, QStringLiteral(":/images/map.argb")));
-    place(m_map, map);
-    m_model.map().setInside(m_map->contentsRect());
+    Form1 &form = m_model.form();
+    auto *map = new MapWidget(m_model, this);
+    applyLook(map, form.Picture1.layout());
+    map->setPixmap(pixmapFor(map, QStringLiteral(":/images/map.argb")));
+    place(map, form.Picture1);
+    m_model.map().setGeometry(map->contentsRect(), map->devicePixelRatioF());
 
     // The arrow stands on the window above the map; the bar lies inside the map's picture.
     auto *arrow = new QLabel(this);
-    applyLook(arrow, m_form.Picture2.layout());
+    applyLook(arrow, form.Picture2.layout());
     arrow->setPixmap(pixmapFor(arrow, QStringLiteral(":/images/arrow.argb")));
     arrow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *bar = new ZoneBarWidget(m_map);
-    applyLook(bar, m_form.Line1.layout());
+    auto *bar = new ZoneBarWidget(map);
+    applyLook(bar, form.Line1.layout());
 
     const std::pair<QWidget *, PictureBox *> markers[]
-        = {{arrow, &m_form.Picture2}, {bar, &m_form.Line1}};
-    for (const auto &marker : markers) {
-        QWidget *widget = marker.first;
-        PictureBox *model = marker.second;
+        = {{arrow, &form.Picture2}, {bar, &form.Line1}};
+    for (const auto &[widget, model] : markers) {
         // Inside its container, a picture box, from the picture's corner inside its frame.
         const QPoint offset = model->layout().container.isEmpty()
             ? QPoint()
@@ -224,46 +211,27 @@ void MainWindow::addLocalTime()
             [label, &readout] { label->showTime(readout.shown().text, readout.shown().details); });
 }
 
-void MainWindow::addFactChecks()
+void MainWindow::bindChecks()
 {
-    // Each check stands beside the box the form says it checks.
-    const auto box
-        = [this](const TextBox &model) { return findChild<TextBoxWidget *>(model.objectName()); };
-    TextBoxWidget *offset = box(m_model.offsetBox());
-    connect(&m_model.offset(), &followers::OffsetReadout::changed, offset, [this, offset] {
-        const QString details = m_model.offsetDetails();
-        offset->showCheck(details, details, m_model.offset().check().stale);
-    });
-    TextBoxWidget *currency = box(m_model.currencyBox());
-    connect(&m_model.currency(), &followers::CurrencyReadout::changed, currency, [this, currency] {
-        const facts::CurrencyCheck &check = m_model.currency().check();
-        currency->showCheck(check.details, check.details, check.stale);
-    });
-    TextBoxWidget *languages = box(m_model.languagesBox());
-    connect(&m_model.languages(), &followers::LanguagesReadout::changed, languages,
-            [this, languages] {
-                const QString details = m_model.languagesDetails(languages->cutsShort());
-                languages->showCheck(details, details, false);
-            });
-    TextBoxWidget *code = box(m_model.codeBox());
-    connect(&m_model.code(), &followers::CodeReadout::changed, code, [this, code] {
-        const facts::CodeCheck &check = m_model.code().check();
-        code->showCheck(check.details, m_model.codeDescription(), check.stale);
-        code->setFlag(flagFor(code, check.flag));
-    });
+    // Each check stands beside the box of the field it checks.
+    for (const int field : viewmodel::WindowModel::kCheckedFields) {
+        auto *box = findChild<TextBoxWidget *>(m_model.form().detailBox(field).objectName());
+        connect(&m_model, &viewmodel::WindowModel::checkChanged, box, [this, box, field](int of) {
+            if (of == field)
+                box->showCheck(m_model.check(field, box->cutsShort()));
+        });
+    }
 }
 
 void MainWindow::setTabOrder()
 {
-    // Keyboard order follows the tab indices; labels and hidden controls take no focus.
-    std::vector<std::pair<int, QWidget *>> order;
-    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            order.emplace_back(controlLayout(widget->objectName()).tabIndex, widget);
+    QWidget *last = nullptr;
+    for (const QStringView name : tabOrder()) {
+        QWidget *next = findChild<QWidget *>(name.toString());
+        if (last && next)
+            QWidget::setTabOrder(last, next);
+        last = next ? next : last;
     }
-    std::ranges::sort(order, {}, &std::pair<int, QWidget *>::first);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
 } // namespace orbisco::ui

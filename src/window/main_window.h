@@ -1,9 +1,10 @@
-// The Qt window of a Form1. It adds to QWidget the form's controls as widgets, placed where the
-// window description puts them, and the wiring both ways: what the form writes is drawn, and what
-// the person types, selects and presses goes back to the form's controls, the one source of truth
-// for all of them. What it shows beyond them (the local time, the checks beside the read-outs, the
-// map's shade, dots and country, the suggestions) comes from the window's model
-// (viewmodel/window_model.h), which it owns and binds its widgets to.
+// The Qt window of a Form1. It adds to QWidget the form's controls as widgets, placed, named and
+// ordered for the keyboard as the window description has them (controls/window_layout.h), and
+// the wiring both ways: what the form writes is drawn, and what the person types, selects and
+// presses goes back to the form's controls, the one source of truth for all of them. What it
+// shows beyond them (the local time, the checks beside the read-outs, the map's shade, dots and
+// country, the suggestions) comes from the window's model (viewmodel/window_model.h), which it
+// owns and binds its widgets to.
 #pragma once
 
 #include "viewmodel/window_model.h"
@@ -21,10 +22,7 @@ namespace orbisco::ui {
 class Control;
 class TextBox;
 class Label;
-class MapWidget;
 class TextBoxWidget;
-class LocalTimeLabel;
-class ResultListWidget;
 
 class MainWindow : public QWidget
 {
@@ -38,12 +36,8 @@ public:
                localtime::ViewerZone viewer = localtime::ViewerZone::system(),
                QWidget *parent = nullptr);
 
+    // The window's model, through which tests drive the clock and read the read-outs.
     viewmodel::WindowModel &model() { return m_model; }
-    const followers::LocalTimeReadout &localTime() const { return m_model.localTime(); }
-    // Where the shown country lies on the map.
-    followers::CountryOnMap &countryOnMap() { return m_model.countryOnMap(); }
-    // What the local time, the map's shading and its tool tips follow.
-    localtime::MinuteClock &minuteClock() { return m_model.clock(); }
 
     // Puts the window at the centre of the screen it is on.
     void centreOnScreen();
@@ -62,13 +56,10 @@ private:
     void addResultList();
     void addMap();
     void addLocalTime();
-    void addFactChecks();
+    void bindChecks();
     void setTabOrder();
 
-    Form1 &m_form;
     viewmodel::WindowModel m_model;
-    ResultListWidget *m_list = nullptr;
-    MapWidget *m_map = nullptr;
     bool m_shown = false;
     bool m_painted = false;
 };

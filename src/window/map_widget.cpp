@@ -1,9 +1,6 @@
 #include "window/map_widget.h"
 
-#include "app/form1.h"
-#include "controls/event_codes.h"
 #include "map/map_model.h"
-#include "sun/daylight.h"
 #include "viewmodel/window_model.h"
 #include "window/input_codes.h"
 #include "window/look.h"
@@ -15,8 +12,6 @@
 #include <QRegion>
 #include <QToolTip>
 #include <QWheelEvent>
-
-#include <cmath>
 
 namespace orbisco::ui {
 
@@ -35,104 +30,48 @@ MapWidget::MapWidget(viewmodel::WindowModel &model, QWidget *parent)
     , m_model(model)
     , m_map(model.map())
 {
-    // Nothing of the sun or the zones before the clock starts, after the first paint.
-    connect(&model.clock(), &localtime::MinuteClock::ticked, this, &MapWidget::shadeFor);
-    connect(&m_map, &map::MapModel::dotsChanged, this, &MapWidget::updateAreas);
-    connect(&m_map, &map::MapModel::countryChanged, this, &MapWidget::outlineCountry);
+    for (const auto changed : {&map::MapModel::dotsChanged, &map::MapModel::shadeChanged,
+                               &map::MapModel::highlightChanged})
+        connect(&m_map, changed, this, &MapWidget::repaint);
+    connect(&m_map, &map::MapModel::countryChanged, this, &MapWidget::drawCountry);
+    // Qt announces the changed description to screen readers.
+    connect(&m_map, &map::MapModel::focusDescriptionChanged, this,
+            &QWidget::setAccessibleDescription);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleDescription(m_map.columnDescription(m_focusZone));
-}
-
-QRectF MapWidget::pictureRect() const
-{
-    return m_map.pictureRect();
-}
-
-QRect MapWidget::bandRect() const
-{
-    return m_map.bandRect();
-}
-
-const std::vector<std::optional<QPointF>> &MapWidget::dots() const
-{
-    return m_map.dots();
-}
-
-const std::optional<QPointF> &MapWidget::countryMarker() const
-{
-    return m_map.countryMarker();
+    setAccessibleDescription(m_map.columnDescription(m_map.focusZone()));
 }
 
 void MapWidget::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    m_map.setInside(contentsRect());
+    m_map.setGeometry(contentsRect(), devicePixelRatioF());
 }
 
-void MapWidget::shadeFor(const ShownTime &time)
+void MapWidget::repaint(const std::vector<QRect> &areas)
 {
-    const QRect band = bandRect();
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = (QSizeF(band.size()) * ratio).toSize();
-    if (size.isEmpty() || !time.instant.isValid()) {
-        m_shade = QImage();
-        update(band);
-        return;
-    }
-    // Black of the shade's opacity, in the format the screen blends fastest; into the last
-    // shade's pixels where it has the size, since fresh megabytes cost the system more to hand
-    // over at every tick than the shade costs to compute.
-    const sun::SunPosition sun = sun::sunAt(time.instant.toMSecsSinceEpoch());
-    const bool fresh
-        = m_shade.size() != size || m_shade.format() != QImage::Format_ARGB32_Premultiplied;
-    if (fresh)
-        m_shade = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_shade.setDevicePixelRatio(ratio);
-    const std::span<quint32> pixels(reinterpret_cast<quint32 *>(m_shade.bits()),
-                                    size_t(m_shade.sizeInBytes()) / sizeof(quint32));
-    const qsizetype stride = m_shade.bytesPerLine() / qsizetype(sizeof(quint32));
-    if (fresh) {
-        sun::shadeBand(sun, pixels, size.width(), size.height(), stride);
-        update(band);
-        return;
-    }
-    // Only where the twilight moved: a few blocks along the two edges of the night, in the order
-    // a region takes them on at its end.
+    // A region takes on rectangles given in its own order at no cost, and asks for one repaint.
     QRegion region;
-    for (const QRect &area : sun::reshadeBand(sun, pixels, size.width(), size.height(), stride)) {
-        region += QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
-                      .toAlignedRect()
-                      .translated(band.topLeft());
-    }
+    for (const QRect &area : areas)
+        region += area;
     update(region);
 }
 
-void MapWidget::updateAreas(const std::vector<QRect> &areas)
+void MapWidget::drawCountry(const std::vector<QRect> &repaintAreas)
 {
-    for (const QRect &area : areas)
-        update(area);
-}
-
-void MapWidget::outlineCountry(const std::vector<QRect> &repaintAreas)
-{
-    m_countryArea = QPainterPath();
-    m_countryArea.setFillRule(Qt::OddEvenFill); // holes stay unlit
+    QPainterPath area;
+    area.setFillRule(Qt::OddEvenFill); // holes stay unlit
     for (const std::vector<QPointF> &ring : m_map.countryRings()) {
         QPolygonF polygon(ring.begin(), ring.end());
         polygon.append(polygon.front());
-        m_countryArea.addPolygon(polygon);
+        area.addPolygon(polygon);
     }
-    m_countryBounds = QRect();
-    for (const QRect &rect : m_map.countryCover())
-        m_countryBounds |= rect;
-
     // Drawn once for each country, into pictures at the screen's density that each paint only
     // lays over the map: the area lit, and its outline with the ring.
-    const QRect &around = m_countryBounds;
+    const QRect &around = m_map.countryBounds();
     const qreal ratio = devicePixelRatioF();
     const QSize size = (QSizeF(around.size()) * ratio).toSize();
     const auto layer = [&](QImage &buffer, const auto &draw) {
@@ -144,13 +83,13 @@ void MapWidget::outlineCountry(const std::vector<QRect> &repaintAreas)
         draw(painter);
         return image;
     };
-    m_litLayer = layer(m_litBuffer, [this](QPainter &painter) {
-        painter.fillPath(m_countryArea, QColor(255, 255, 255, kLitOpacity));
+    m_litLayer = layer(m_litBuffer, [&area](QPainter &painter) {
+        painter.fillPath(area, QColor(255, 255, 255, kLitOpacity));
     });
-    const QImage line = layer(m_lineBuffer, [this](QPainter &painter) { drawOutline(painter); });
+    const QImage line = layer(m_lineBuffer, [&](QPainter &painter) { drawOutline(painter, area); });
     m_outlineLayer
         = line.isNull() ? QImage() : withHalo(line, reused(m_outlineBuffer, size, ratio));
-    updateAreas(repaintAreas);
+    repaint(repaintAreas);
 }
 
 QImage MapWidget::reused(QImage &buffer, QSize size, qreal ratio)
@@ -166,7 +105,7 @@ QImage MapWidget::reused(QImage &buffer, QSize size, qreal ratio)
     return image;
 }
 
-void MapWidget::drawOutline(QPainter &painter) const
+void MapWidget::drawOutline(QPainter &painter, const QPainterPath &area) const
 {
     // One device pixel wide at any density: a cosmetic pen one device pixel wide, which Qt draws
     // as lines rather than stroking a shape.
@@ -174,7 +113,7 @@ void MapWidget::drawOutline(QPainter &painter) const
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(m_countryArea);
+    painter.drawPath(area);
     if (const std::optional<QPointF> &marker = m_map.countryMarker()) {
         constexpr double kRing = map::MapModel::kMarkerRadius;
         painter.drawEllipse(*marker, kRing, kRing);
@@ -205,7 +144,7 @@ QImage MapWidget::withHalo(const QImage &line, QImage haloed)
     return haloed;
 }
 
-void MapWidget::updateHereRing(QPointF here)
+void MapWidget::drawHereRing(QPointF here)
 {
     // Drawn once where it stands, to the fraction of a pixel, and copied at each paint: stroked
     // anew, its two circles cost more than the rest of a pointer's move.
@@ -214,43 +153,19 @@ void MapWidget::updateHereRing(QPointF here)
         return;
     constexpr double kRadius = map::MapModel::kHereRadius;
     m_hereRingCentre = here;
-    m_hereRingAt
-        = QPoint(int(std::floor(here.x() - kRadius)) - 1, int(std::floor(here.y() - kRadius)) - 1);
-    const int side = int(std::ceil(2 * kRadius)) + 3;
-    m_hereRing = QPixmap(QSize(side, side) * ratio);
+    const QRect area = map::MapModel::hereRingArea(here);
+    m_hereRing = QPixmap(area.size() * ratio);
     m_hereRing.setDevicePixelRatio(ratio);
     m_hereRing.fill(Qt::transparent);
     QPainter painter(&m_hereRing);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-m_hereRingAt);
+    painter.translate(-area.topLeft());
     // A ring, dark outside and light inside, that the country's white dots are not.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kOutlineHalo, kRadius * 0.4));
     painter.drawEllipse(here, kRadius * 0.8, kRadius * 0.8);
     painter.setPen(QPen(kOutline, kRadius * 0.4));
     painter.drawEllipse(here, kRadius * 0.4, kRadius * 0.4);
-}
-
-void MapWidget::setHoverZone(std::optional<qint16> zone)
-{
-    if (zone == m_hoverZone)
-        return;
-    if (m_hoverZone)
-        update(m_map.columnRect(*m_hoverZone));
-    m_hoverZone = zone;
-    if (m_hoverZone)
-        update(m_map.columnRect(*m_hoverZone));
-}
-
-void MapWidget::setFocusZone(qint16 zone)
-{
-    if (zone != m_focusZone) {
-        update(m_map.columnRect(m_focusZone));
-        m_focusZone = zone;
-        update(m_map.columnRect(m_focusZone));
-    }
-    // Qt announces the changed description to screen readers.
-    setAccessibleDescription(m_map.columnDescription(zone));
 }
 
 bool MapWidget::event(QEvent *event)
@@ -268,50 +183,38 @@ bool MapWidget::event(QEvent *event)
 
 void MapWidget::mousePressEvent(QMouseEvent *event)
 {
-    // Where the hover reads it, so the highlighted column is the pressed one.
-    const map::MapModel::Press press = m_map.pressAt(event->position());
-    m_model.form().Picture1.raiseMouseDown(buttonCode(event->button()),
-                                           shiftState(event->modifiers()), press.x, press.y);
+    m_map.press(event->position(), buttonCode(event->button()), shiftState(event->modifiers()));
     event->accept();
 }
 
 void MapWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    setHoverZone(m_map.zoneAt(event->position()));
+    m_map.hover(event->position());
     QLabel::mouseMoveEvent(event);
 }
 
 void MapWidget::leaveEvent(QEvent *event)
 {
-    setHoverZone(std::nullopt);
+    m_map.hover(std::nullopt);
     QLabel::leaveEvent(event);
 }
 
 void MapWidget::wheelEvent(QWheelEvent *event)
 {
-    // Some platforms turn the wheel with Shift into a sideways one.
-    const QPoint delta = event->angleDelta();
-    m_model.wheel(delta.y() != 0 ? delta.y() : delta.x(), event->modifiers() & Qt::ShiftModifier);
+    m_model.wheel(event->angleDelta(), event->modifiers() & Qt::ShiftModifier);
     event->accept();
 }
 
 void MapWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (m_model.timeKey(event->key(), event->modifiers() & Qt::ShiftModifier))
-        return;
-    const map::MapModel::KeyAction action = m_map.keyAction(m_focusZone, event->key());
-    if (action.focus)
-        setFocusZone(*action.focus);
-    if (action.press) // exactly a left-button press there
-        m_model.form().Picture1.raiseMouseDown(kLeftButton, 0, action.press->x, action.press->y);
-    if (!action.taken)
+    if (!m_model.mapKey(event->key(), event->modifiers() & Qt::ShiftModifier))
         QLabel::keyPressEvent(event);
 }
 
 void MapWidget::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    setFocusZone(m_map.firstFocusZone());
+    m_map.takeFocus();
     update();
 }
 
@@ -323,6 +226,8 @@ void MapWidget::focusOutEvent(QFocusEvent *event)
 
 void MapWidget::paintEvent(QPaintEvent *event)
 {
+    // On a screen of another density, the shade is made anew for it.
+    m_map.setGeometry(contentsRect(), devicePixelRatioF());
     QPainter painter(this);
     drawFrame(&painter);
     // The picture a rectangle of what is painted at a time: where the clip is one rectangle Qt
@@ -334,46 +239,42 @@ void MapWidget::paintEvent(QPaintEvent *event)
         painter.drawPixmap(pictureAt, pixmap());
     }
     painter.setClipRect(contentsRect());
-    const QPoint countryAt = m_countryBounds.topLeft();
+    const QPoint countryAt = m_map.countryBounds().topLeft();
     if (!m_litLayer.isNull())
         painter.drawImage(countryAt, m_litLayer);
-    if (!m_shade.isNull())
-        painter.drawImage(bandRect(), m_shade);
+    if (const map::MapShade &shade = m_map.shade(); !shade.isEmpty()) {
+        QImage image(reinterpret_cast<const uchar *>(shade.pixels()), shade.size().width(),
+                     shade.size().height(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(shade.ratio());
+        painter.drawImage(m_map.bandRect().topLeft(), image);
+    }
     if (!m_outlineLayer.isNull())
         painter.drawImage(countryAt, m_outlineLayer);
-    if (m_hoverZone) {
+    if (const std::optional<qint16> &hover = m_map.hoverZone()) {
         QColor light = palette().color(QPalette::Base);
         light.setAlpha(70);
-        painter.fillRect(m_map.columnRect(*m_hoverZone), light);
+        painter.fillRect(m_map.columnRect(*hover), light);
     }
     if (hasFocus()) {
         QColor highlight = palette().color(QPalette::Highlight);
         highlight.setAlpha(90);
-        painter.fillRect(m_map.columnRect(m_focusZone), highlight);
+        painter.fillRect(m_map.columnRect(m_map.focusZone()), highlight);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
     // Marks are stroked shapes, costly even where the clip leaves nothing of them: only those
     // that meet what is painted.
     const QRect painted = event->rect();
-    const auto meets = [&painted](QPointF centre, double radius) {
-        return painted.intersects(
-            QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
-                .toAlignedRect()
-                .adjusted(-1, -1, 1, 1));
-    };
     if (const std::optional<QPointF> &here = m_map.hereMark();
-        here && meets(*here, map::MapModel::kHereRadius)) {
-        updateHereRing(*here);
-        painter.drawPixmap(m_hereRingAt, m_hereRing);
+        here && painted.intersects(map::MapModel::hereRingArea(*here))) {
+        drawHereRing(*here);
+        painter.drawPixmap(map::MapModel::hereRingArea(*here).topLeft(), m_hereRing);
     }
-    if (!dots().empty()) {
-        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
-        painter.setBrush(Qt::white);
-        constexpr double kDot = map::MapModel::kDotRadius;
-        for (const std::optional<QPointF> &dot : dots()) {
-            if (dot && meets(*dot, kDot))
-                painter.drawEllipse(*dot, kDot, kDot);
-        }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
+    painter.setBrush(Qt::white);
+    constexpr double kDot = map::MapModel::kDotRadius;
+    for (const std::optional<QPointF> &dot : m_map.dots()) {
+        if (dot && painted.intersects(map::MapModel::markArea(*dot, kDot)))
+            painter.drawEllipse(*dot, kDot, kDot);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (hasFocus())

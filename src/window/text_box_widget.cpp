@@ -1,5 +1,7 @@
 #include "window/text_box_widget.h"
 
+#include "window/look.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -26,26 +28,18 @@ TextBoxWidget::TextBoxWidget(const QString &text, QWidget *parent)
     connect(this, &QLineEdit::textEdited, this, &TextBoxWidget::countEdit);
 }
 
-void TextBoxWidget::setStale(bool stale)
+void TextBoxWidget::showCheck(const viewmodel::BoxCheck &check)
 {
-    if (stale == m_stale)
+    setToolTip(check.toolTip);
+    setAccessibleDescription(check.description); // Qt tells screen readers of the change
+    // A flag is read from its picture once for each country that has one.
+    if (check.flag == m_flagCode && check.stale == m_stale)
         return;
-    m_stale = stale;
-    keepTextClear();
-}
-
-void TextBoxWidget::showCheck(const QString &toolTip, const QString &description, bool stale)
-{
-    setToolTip(toolTip);
-    setAccessibleDescription(description); // Qt tells screen readers of the change
-    setStale(stale);
-}
-
-void TextBoxWidget::setFlag(const QPixmap &flag)
-{
-    if (flag.isNull() && m_flag.isNull())
-        return;
-    m_flag = flag;
+    if (check.flag != m_flagCode) {
+        m_flagCode = check.flag;
+        m_flag = flagFor(this, check.flag);
+    }
+    m_stale = check.stale;
     keepTextClear();
 }
 

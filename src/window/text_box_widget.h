@@ -1,6 +1,7 @@
-// A line edit for the search box and the read-outs. It adds two things to QLineEdit: it tells the
-// form when it receives the focus, after Qt has placed its own caret (the search box selects its
-// whole text then); and it takes texts of any length while keeping its undo history short.
+// A line edit for the search box and the read-outs. It adds three things to QLineEdit: it tells
+// the form when it receives the focus, after Qt has placed its own caret (the search box selects
+// its whole text then); it takes texts of any length while keeping its undo history short; and
+// it shows what a check beside a read-out says.
 //
 // Qt records every character that is typed, pasted or deleted, without a limit, and never gives
 // that memory back: pasting or deleting a megabyte would hold on to some 16 MB for good. So an
@@ -11,6 +12,8 @@
 // badge with "!", which its text never runs under. A read-out may also show a flag there, 4:3 in
 // a thin grey frame, left of the mark. Both are drawn, never part of the text.
 #pragma once
+
+#include "viewmodel/window_model.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -30,15 +33,13 @@ public:
 
     std::function<void()> onFocusIn;
 
-    // Shows or takes away the mark of a stale value.
-    void setStale(bool stale);
-    // What a check beside the box says: its tool tip, what screen readers hear, and the mark.
-    void showCheck(const QString &toolTip, const QString &description, bool stale);
+    // What a check beside the box says: its tool tip, what screen readers hear, the mark of a
+    // stale value and the flag.
+    void showCheck(const viewmodel::BoxCheck &check);
     bool isStale() const { return m_stale; }
     // Where the mark stands, in widget coordinates.
     QRect markRect() const;
-    // Shows a flag, or none for a null pixmap; where it stands.
-    void setFlag(const QPixmap &flag);
+    // The flag shown, a null pixmap for none, which tests look at; where it stands.
     const QPixmap &flag() const { return m_flag; }
     QRect flagRect() const;
     // Whether the whole text is wider than the room the box gives it.
@@ -71,6 +72,7 @@ private:
 
     bool m_stale = false;
     QPixmap m_flag;
+    QString m_flagCode; // whose flag it is
     qsizetype m_edited = 0;
     qsizetype m_lastSize;
 };

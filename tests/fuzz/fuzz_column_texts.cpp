@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(map::hasColumn(*moved) && std::abs(*moved - column) <= 23);
     for (const qint16 width : {qint16(387), qint16(1 + std::abs(count) % 1000)}) {
         FUZZ_CHECK(map::zoneAt(map::columnMiddle(column, width), width) == column);
-        const map::PixelSpan span = map::columnPixels(column, width, 24 * width / 15 + 2);
+        const map::PixelSpan span = map::columnPixels(
+            column, 24 * width / 15 + 2, [width](float x) { return map::zoneAt(x, width); });
         if (span.first <= span.last)
             FUZZ_CHECK(map::zoneAt(float(span.first * 15), width) == column);
     }
