@@ -124,7 +124,7 @@ void shadeMap(benchmark::State &state)
     const int ratio = int(state.range(0));
     const int width = geo::kPictureWidth * ratio;
     const int height = geo::kMapBandHeight * ratio;
-    std::vector<quint32> pixels(size_t(width) * size_t(height));
+    std::vector<quint8> pixels(size_t(width) * size_t(height));
     qint64 at = QDateTime::currentMSecsSinceEpoch();
     for (auto _ : state) {
         sun::shadeBand(sun::sunAt(at), pixels, width, height, width);

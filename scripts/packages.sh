@@ -7,7 +7,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xfonts-base xdotool fake
     tesseract-ocr file
     tesseract-ocr-eng desktop-file-utils valgrind clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev lintian appstream man-db librsvg2-bin weston qt6-wayland
-    gmt-dcw python3-netcdf4 iso-flags-svg)
+    gmt-dcw python3 python3-netcdf4 iso-flags-svg)
 
 ensure_packages() {
     local missing=() package

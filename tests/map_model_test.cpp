@@ -246,8 +246,8 @@ TEST(MapShade, ItsChangedAreasHoldEveryChangedPixelAtAnyDensity)
         EXPECT_EQ(shade.size(), (QSizeF(band.size()) * ratio).toSize());
         EXPECT_TRUE(shade.showAt(start, band, ratio).empty()) << "the same instant again";
         for (const qint64 later : {60, 3600, 3 * 3600}) {
-            const std::vector<quint32> before(
-                shade.pixels(), shade.pixels() + shade.size().width() * shade.size().height());
+            const std::vector<quint8> before(
+                shade.pixels(), shade.pixels() + shade.stride() * shade.size().height());
             const QDateTime at = start.addSecs(later);
             const std::vector<QRect> areas = shade.showAt(at, band, ratio);
             ASSERT_FALSE(areas.empty()) << ratio << " " << later;
@@ -259,7 +259,7 @@ TEST(MapShade, ItsChangedAreasHoldEveryChangedPixelAtAnyDensity)
             int changed = 0;
             for (int y = 0; y < shade.size().height(); ++y) {
                 for (int x = 0; x < shade.size().width(); ++x) {
-                    const size_t i = size_t(y) * size_t(shade.size().width()) + size_t(x);
+                    const size_t i = size_t(y) * size_t(shade.stride()) + size_t(x);
                     if (before[i] == shade.pixels()[i])
                         continue;
                     ++changed;

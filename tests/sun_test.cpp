@@ -181,9 +181,8 @@ TEST(Sun, TheBandsShadeIsEachPixelsAltitude)
         const SunPosition sun = sunAt(at);
         for (const auto &[width, height] : {std::pair{615, 329}, std::pair{97, 61}}) {
             const qsizetype stride = width + 3;
-            // The screen's pixels: black of the opacity, premultiplied (the opacity in the top
-            // byte, nothing in the others).
-            std::vector<quint32> pixels(size_t(stride * height), 7);
+            // The opacity of the black laid over the picture, a byte a pixel.
+            std::vector<quint8> pixels(size_t(stride * height), 7);
             shadeBand(sun, pixels, width, height, stride);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
@@ -191,9 +190,8 @@ TEST(Sun, TheBandsShadeIsEachPixelsAltitude)
                         = geoPoint({(x + 0.5) / width,
                                     kBandTop + (y + 0.5) / height * (kBandBottom - kBandTop)});
                     const int expected = shadeOpacity(sun.altitudeAt(place));
-                    const quint32 got = pixels[size_t(y * stride + x)];
-                    ASSERT_EQ(got & 0xffffffu, 0u) << x << "," << y;
-                    ASSERT_LE(std::abs(int(got >> 24) - expected), 1) << x << "," << y;
+                    const int got = pixels[size_t(y * stride + x)];
+                    ASSERT_LE(std::abs(got - expected), 1) << x << "," << y;
                 }
                 EXPECT_EQ(pixels[size_t(y * stride + width)], 7u) << "beyond the row";
             }
@@ -207,19 +205,19 @@ TEST(Sun, ReshadedTheBandIsTheNewShadeAndSaysInAFewAreasWhereItChanged)
     // areas lie apart, and a minute's change asks for less than a third of the band (an hour's for
     // less than half); the same instant again asks for nothing.
     const auto shade = [](qint64 at, int width, int height, qsizetype stride) {
-        std::vector<quint32> pixels(size_t(stride * height), 0);
+        std::vector<quint8> pixels(size_t(stride * height), 0);
         shadeBand(sunAt(at), pixels, width, height, stride);
         return pixels;
     };
     const qint64 start = msecs(2026, 12, 11, 16, 30);
     for (const auto &[width, height] : {std::pair{619, 362}, std::pair{97, 61}}) {
         const qsizetype stride = width + 5;
-        const std::vector<quint32> before = shade(start, width, height, stride);
-        std::vector<quint32> again = before;
+        const std::vector<quint8> before = shade(start, width, height, stride);
+        std::vector<quint8> again = before;
         EXPECT_TRUE(reshadeBand(sunAt(start), again, width, height, stride).empty());
         for (const qint64 later : {60'000LL, 3'600'000LL}) {
-            const std::vector<quint32> fresh = shade(start + later, width, height, stride);
-            std::vector<quint32> reshaded = before;
+            const std::vector<quint8> fresh = shade(start + later, width, height, stride);
+            std::vector<quint8> reshaded = before;
             const std::vector<QRect> areas
                 = reshadeBand(sunAt(start + later), reshaded, width, height, stride);
             ASSERT_EQ(reshaded, fresh) << width;
@@ -246,10 +244,10 @@ TEST(Sun, ReshadedTheBandIsTheNewShadeAndSaysInAFewAreasWhereItChanged)
             }
         }
     }
-    std::vector<quint32> few(10, 0);
+    std::vector<quint8> few(10, 0);
     EXPECT_TRUE(reshadeBand(sunAt(start), few, 20, 20, 20).empty())
         << "a band its pixels cannot hold";
-    EXPECT_EQ(few, std::vector<quint32>(10, 0));
+    EXPECT_EQ(few, std::vector<quint8>(10, 0));
 }
 
 TEST(Sun, FarFromTodayAndAtTheEdgesOfTheEarth)

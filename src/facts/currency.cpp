@@ -131,12 +131,11 @@ QList<HistoryEntry> historyOf(const QString &region)
         item.to = instantOf(entry.get(), "to");
         if (item.from)
             item.currency.since = QDateTime::fromMSecsSinceEpoch(*item.from, Qt::UTC).date();
-        item.currency.englishName = nameOf(item.currency.code, "en");
         item.currency.name = nameOf(item.currency.code, "de");
-        if (item.currency.name.isEmpty()) {
-            item.currency.name = item.currency.englishName.isEmpty() ? item.currency.code
-                                                                     : item.currency.englishName;
-        }
+        if (item.currency.name.isEmpty())
+            item.currency.name = nameOf(item.currency.code, "en");
+        if (item.currency.name.isEmpty())
+            item.currency.name = item.currency.code;
         history.append(std::move(item));
     }
     return history;
@@ -169,8 +168,9 @@ Agreement currencyAgreement(QStringView builtIn, const QList<Currency> &inUse)
     const bool agrees = std::ranges::any_of(inUse, [&](const Currency &currency) {
         if (!codes.isEmpty())
             return codes.contains(currency.code);
-        return !currency.englishName.isEmpty()
-            && text.compare(currency.englishName, Qt::CaseInsensitive) == 0;
+        // ICU's English names only for a text that names no code: few records do.
+        const QString english = nameOf(currency.code, "en");
+        return !english.isEmpty() && text.compare(english, Qt::CaseInsensitive) == 0;
     });
     return agrees ? Agreement::Agrees : Agreement::Disagrees;
 }

@@ -9,10 +9,9 @@ namespace orbisco::facts {
 // A currency in use in a country, from ICU's copy of the Unicode CLDR currency history.
 struct Currency
 {
-    QString code;        // ISO 4217: "EUR"
-    QDate since;         // when it came into use there; invalid when the history does not say
-    QString name;        // German: "Euro"; English where ICU has no German name; else the code
-    QString englishName; // "Euro"
+    QString code; // ISO 4217: "EUR"
+    QDate since;  // when it came into use there; invalid when the history does not say
+    QString name; // German: "Euro"; English where ICU has no German name; else the code
 };
 
 // The legal tender in use on `date` in the country of a record's two-letter code (a withdrawn

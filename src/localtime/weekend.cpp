@@ -1,46 +1,81 @@
 #include "localtime/weekend.h"
 
-#include "cldr/names.h"
 #include "data/country_codes.h"
 
-#include <unicode/ucal.h>
+#include <unicode/ures.h>
 
-#include <algorithm>
-#include <memory>
+#include <optional>
 
 namespace orbisco::localtime {
 
+namespace {
+
+// A region's week as the CLDR's week data give it: the first day of the week, the fewest days of
+// a first week, and the day and time into it the weekend starts and ends (days from Sunday, 1, to
+// Saturday, 7; times in milliseconds).
+struct WeekData
+{
+    int onsetDay = 0;
+    int onsetMsecs = 0;
+    int ceaseDay = 0;
+    int ceaseMsecs = 0;
+};
+
+constexpr int kMsecsPerDay = 24 * 60 * 60 * 1000;
+
+std::optional<WeekData> weekDataOf(const QByteArray &region)
+{
+    static const cldr::Bundle weeks = cldr::supplementalTable(nullptr, "weekData");
+    if (!weeks)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const cldr::Bundle week(ures_getByKey(weeks.get(), region.constData(), nullptr, &status));
+    int32_t length = 0;
+    const int32_t *values
+        = U_SUCCESS(status) ? ures_getIntVector(week.get(), &length, &status) : nullptr;
+    if (U_FAILURE(status) || !values || length != 6)
+        return std::nullopt;
+    const WeekData data{values[2], values[3], values[4], values[5]};
+    const auto isDay = [](int day) { return day >= 1 && day <= 7; };
+    const auto isTime = [](int msecs) { return msecs >= 0 && msecs <= kMsecsPerDay; };
+    if (!isDay(data.onsetDay) || !isDay(data.ceaseDay) || !isTime(data.onsetMsecs)
+        || !isTime(data.ceaseMsecs))
+        return std::nullopt;
+    return data;
+}
+
+} // namespace
+
 WeekDays WeekDays::ofRegion(QStringView code)
 {
-    // The region alone decides the week's data; the zone and the language do not.
-    const QByteArray locale = cldr::regionLocale(code);
-    if (locale.isEmpty())
+    if (!isCapitalCode(code, 2))
         return {};
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UCalendar, decltype(&ucal_close)> calendar(
-        ucal_open(u"Etc/UTC", -1, locale.constData(), UCAL_GREGORIAN, &status), &ucal_close);
-    if (U_FAILURE(status) || !calendar)
+    // Where the data name no week of the region's own, the world's ("001"), as ICU's calendar
+    // takes it.
+    std::optional<WeekData> data = weekDataOf(code.toLatin1());
+    if (!data)
+        data = weekDataOf("001");
+    if (!data)
         return {};
+    // Each day as ICU's calendar sorts it, from the weekend's first and last day.
     WeekDays week;
+    const auto inWeekend = [&data](int day) {
+        if (data->onsetDay <= data->ceaseDay)
+            return day >= data->onsetDay && day <= data->ceaseDay;
+        return day >= data->onsetDay || day <= data->ceaseDay;
+    };
     for (int qtDay = 1; qtDay <= 7; ++qtDay) {
-        const auto icuDay = UCalendarDaysOfWeek(qtDay % 7 + 1); // ICU counts from Sunday
-        const UCalendarWeekdayType type = ucal_getDayOfWeekType(calendar.get(), icuDay, &status);
-        Day &day = week.m_days[size_t(qtDay - 1)];
-        switch (type) {
-        case UCAL_WEEKDAY:
-            day.kind = Kind::Workday;
-            break;
-        case UCAL_WEEKEND:
-            day.kind = Kind::Weekend;
-            break;
-        case UCAL_WEEKEND_ONSET:
-        case UCAL_WEEKEND_CEASE:
-            day.kind = type == UCAL_WEEKEND_ONSET ? Kind::Starts : Kind::Ends;
-            day.atMsecs = ucal_getWeekendTransition(calendar.get(), icuDay, &status);
-            break;
+        const int day = qtDay % 7 + 1; // counted from Sunday
+        Day &entry = week.m_days[size_t(qtDay - 1)];
+        if (!inWeekend(day))
+            continue;
+        entry.kind = Kind::Weekend;
+        if (day == data->onsetDay && data->onsetMsecs > 0) {
+            entry = {Kind::Starts, data->onsetMsecs};
+        } else if (day == data->ceaseDay && day != data->onsetDay
+                   && data->ceaseMsecs < kMsecsPerDay) {
+            entry = {Kind::Ends, data->ceaseMsecs};
         }
-        if (U_FAILURE(status))
-            return {};
     }
     return week;
 }

@@ -10,14 +10,15 @@
 
 namespace orbisco::localtime {
 
-// The weekend of a country, from ICU's calendar for its region, that is from the Unicode CLDR's
-// week data in ICU's copy: Saudi Arabia's is Friday and Saturday, Iran's Friday, India's Sunday.
+// The weekend of a country, from the Unicode CLDR's week data in ICU's copy, read as ICU's calendar
+// reads them: Saudi Arabia's is Friday and Saturday, Iran's Friday, India's Sunday.
 class WeekDays
 {
 public:
     // No weekend at all.
     WeekDays() = default;
-    // The weekend of a region ("SA"); where ICU cannot say it, none, never a wrong one.
+    // The weekend of a region ("SA"); the world's where the data have none of the region's own;
+    // where ICU's data cannot be read, none, never a wrong one.
     static WeekDays ofRegion(QStringView code);
 
     // Whether a local time there falls on the weekend: on a weekend day, or on the day a weekend
@@ -38,8 +39,7 @@ private:
     std::array<Day, 7> m_days{}; // Monday first, as Qt counts
 };
 
-// The weekends of the countries, each region's read from ICU's calendar when first asked for and
-// kept.
+// The weekends of the countries, each region's read when first asked for and kept.
 class Weekends
 {
 public:

@@ -27,15 +27,16 @@ std::vector<QRect> MapShade::showAt(const QDateTime &instant, const QRect &band,
     const sun::SunPosition sun = sun::sunAt(instant.toMSecsSinceEpoch());
     if (fresh) {
         m_size = size;
-        m_pixels.resize(size_t(size.width()) * size_t(size.height()));
-        sun::shadeBand(sun, m_pixels, size.width(), size.height(), size.width());
+        m_stride = (size.width() + 3) / 4 * 4;
+        m_pixels.resize(size_t(m_stride) * size_t(size.height()));
+        sun::shadeBand(sun, m_pixels, size.width(), size.height(), m_stride);
         return {band};
     }
     // Only where the twilight moved: a few blocks along the two edges of the night, in device
     // pixels, each taken to the logical pixels that hold it.
     std::vector<QRect> areas;
     for (const QRect &area :
-         sun::reshadeBand(sun, m_pixels, size.width(), size.height(), size.width())) {
+         sun::reshadeBand(sun, m_pixels, size.width(), size.height(), m_stride)) {
         areas.push_back(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
                             .toAlignedRect()
                             .translated(band.topLeft()));

@@ -76,22 +76,12 @@ void forColumnsBetween(double from, double to, int width, Fill &&fill)
 
 namespace {
 
-using Pixel = quint32;
+using Pixel = quint8;
 
-// Fills [from, to) with one pixel: the first written, then what is filled copied on after it, the
-// run doubling each time. The compiler writes a loop of single pixels for std::fill of a pixel
-// that is not zero; a copy moves many at once.
 void fillPixels(Pixel *from, Pixel *to, Pixel value)
 {
-    const std::ptrdiff_t count = to - from;
-    if (count <= 0)
-        return;
-    *from = value;
-    for (std::ptrdiff_t done = 1; done < count;) {
-        const std::ptrdiff_t more = std::min(done, count - done);
-        std::memcpy(from + done, from, size_t(more) * sizeof(Pixel));
-        done += more;
-    }
+    if (to > from)
+        std::memset(from, value, size_t(to - from));
 }
 
 // The band's rows for one sun: each row's pixels from its latitude. A row at a time, into any
@@ -128,7 +118,7 @@ public:
         const auto opacityAt = [](double step) {
             // Not a number, as much as anything below the table, is night.
             const double at = step > 0 ? std::min(step, double(kSteps)) : 0.0;
-            return Pixel(Pixel(kTable.opacity[size_t(at)]) << kShift);
+            return Pixel(kTable.opacity[size_t(at)]);
         };
         const double latitude = geo::latitudeAtBand((y + 0.5) / m_height) * geo::kDegree;
         const double offset = (std::sin(latitude) * m_sinDeclination - kTable.night) * stepsPerSine;
@@ -162,8 +152,6 @@ public:
     }
 
 private:
-    static constexpr int kShift = 24; // where the opacity goes
-
     int m_width;
     int m_height;
     std::vector<double> m_columnCosines;
@@ -173,7 +161,7 @@ private:
     double m_cosDeclination = 1;
 };
 
-bool fits(std::span<const quint32> pixels, int width, int height, qsizetype stride)
+bool fits(std::span<const quint8> pixels, int width, int height, qsizetype stride)
 {
     return width > 0 && height > 0 && stride >= width
         && qsizetype(pixels.size()) >= stride * height;
@@ -181,7 +169,7 @@ bool fits(std::span<const quint32> pixels, int width, int height, qsizetype stri
 
 } // namespace
 
-void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
+void shadeBand(const SunPosition &sun, std::span<quint8> pixels, int width, int height,
                qsizetype stride)
 {
     if (!fits(pixels, width, height, stride))
@@ -191,7 +179,7 @@ void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int
         shader.shade(y, pixels.data() + y * stride);
 }
 
-std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint32> pixels, int width,
+std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint8> pixels, int width,
                                int height, qsizetype stride)
 {
     std::vector<QRect> areas;

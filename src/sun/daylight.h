@@ -19,9 +19,9 @@ int shadeOpacity(double sunAltitude);
 
 // The shade of the whole map band for the sun at one instant: `width` by `height` pixels, row
 // after row, each row `stride` pixels from the one before. Every pixel takes the place at its
-// centre. A pixel is black of the opacity as premultiplied ARGB (the opacity in the top byte),
-// which a screen lays over a picture as it is.
-void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int height,
+// centre. A pixel is the opacity of the black laid over the picture there: a picture of alpha
+// alone, a quarter of the memory of one in colour.
+void shadeBand(const SunPosition &sun, std::span<quint8> pixels, int width, int height,
                qsizetype stride);
 
 // Makes pixels that hold a shade of the band (of the same size) the shade for sun, and says where
@@ -30,7 +30,7 @@ void shadeBand(const SunPosition &sun, std::span<quint32> pixels, int width, int
 // strip, one for each run of changed blocks. A minute moves the twilight by a few pixels: only
 // there does the map need painting anew.
 inline constexpr int kChangeBlock = 16;
-std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint32> pixels, int width,
+std::vector<QRect> reshadeBand(const SunPosition &sun, std::span<quint8> pixels, int width,
                                int height, qsizetype stride);
 
 } // namespace orbisco::sun

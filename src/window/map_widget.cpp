@@ -243,8 +243,8 @@ void MapWidget::paintEvent(QPaintEvent *event)
     if (!m_litLayer.isNull())
         painter.drawImage(countryAt, m_litLayer);
     if (const map::MapShade &shade = m_map.shade(); !shade.isEmpty()) {
-        QImage image(reinterpret_cast<const uchar *>(shade.pixels()), shade.size().width(),
-                     shade.size().height(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(shade.pixels(), shade.size().width(), shade.size().height(), shade.stride(),
+                     QImage::Format_Alpha8);
         image.setDevicePixelRatio(shade.ratio());
         painter.drawImage(m_map.bandRect().topLeft(), image);
     }

@@ -1,10 +1,12 @@
 #include "window/packed_image.h"
 
 #include <QResource>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace orbisco::ui {
 
@@ -38,24 +40,45 @@ QByteArray packImage(const QImage &image)
     return pack;
 }
 
-QImage unpackImage(QByteArrayView pack)
+namespace {
+
+// A whole pack's header: its size and format, and where its rows begin; none for bytes that are
+// not a whole pack of one of the packed formats.
+struct Header
+{
+    int width = 0;
+    int height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    const char *rows = nullptr;
+};
+
+std::optional<Header> headerOf(QByteArrayView pack)
 {
     if (pack.size() < kHeaderSize || std::memcmp(pack.data(), kMagic.data(), kMagic.size()) != 0)
-        return {};
+        return std::nullopt;
     const auto width = qFromLittleEndian<quint32>(pack.data() + 4);
     const auto height = qFromLittleEndian<quint32>(pack.data() + 8);
     const auto format = qFromLittleEndian<quint32>(pack.data() + 12);
     // 16 bits a side: a size no picture of a window needs, and no overflow in what follows.
     if (width == 0 || height == 0 || width > 0xffff || height > 0xffff || !isPackedFormat(format))
+        return std::nullopt;
+    if (pack.size() != kHeaderSize + qsizetype(width) * kPixelSize * qsizetype(height))
+        return std::nullopt;
+    return Header{int(width), int(height), QImage::Format(format), pack.data() + kHeaderSize};
+}
+
+} // namespace
+
+QImage unpackImage(QByteArrayView pack)
+{
+    const std::optional<Header> header = headerOf(pack);
+    if (!header)
         return {};
-    const qsizetype rowBytes = qsizetype(width) * kPixelSize;
-    if (pack.size() != kHeaderSize + rowBytes * qsizetype(height))
-        return {};
-    QImage image{int(width), int(height), QImage::Format(format)};
+    QImage image{header->width, header->height, header->format};
     if (image.isNull())
         return {};
-    const char *in = pack.data() + kHeaderSize;
-    for (int y = 0; y < image.height(); ++y, in += rowBytes)
+    const char *in = header->rows;
+    for (int y = 0; y < image.height(); ++y, in += qsizetype(header->width) * kPixelSize)
         qFromLittleEndian<quint32>(in, image.width(), image.scanLine(y));
     return image;
 }
@@ -63,6 +86,19 @@ QImage unpackImage(QByteArrayView pack)
 QImage packedImage(const QString &resourcePath)
 {
     const QResource resource(resourcePath);
+    // An uncompressed pack is the program's own memory for as long as it runs: where its pixels
+    // are the screen's as they stand (a little-endian machine, rows aligned as a picture's), the
+    // picture is those bytes, not a copy of them. A map at twice the density would otherwise be
+    // some four megabytes in the program's file and as many again in its memory.
+    if (resource.compressionAlgorithm() == QResource::NoCompression
+        && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        const std::optional<Header> header
+            = headerOf(QByteArrayView(resource.data(), resource.size()));
+        if (header && reinterpret_cast<quintptr>(header->rows) % alignof(quint32) == 0) {
+            return QImage(reinterpret_cast<const uchar *>(header->rows), header->width,
+                          header->height, qsizetype(header->width) * kPixelSize, header->format);
+        }
+    }
     return unpackImage(resource.uncompressedData());
 }
 

@@ -21,10 +21,12 @@ void PanelCacheStyle::install()
 
 bool PanelCacheStyle::Panel::sameLook(const Panel &other) const
 {
+    // Boxes given palettes of their own with the same colours look alike: the read-outs share one
+    // panel.
     return size == other.size && ratio == other.ratio && state == other.state
-        && palette == other.palette && lineWidth == other.lineWidth
-        && midLineWidth == other.midLineWidth && features == other.features
-        && direction == other.direction;
+        && (palette.cacheKey() == other.palette.cacheKey() || palette == other.palette)
+        && lineWidth == other.lineWidth && midLineWidth == other.midLineWidth
+        && features == other.features && direction == other.direction;
 }
 
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
@@ -41,7 +43,7 @@ void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     Panel wanted{option->rect.size(),
                  ratio,
                  int(option->state),
-                 qint64(option->palette.cacheKey()),
+                 option->palette,
                  frame->lineWidth,
                  frame->midLineWidth,
                  int(frame->features),

@@ -4,6 +4,7 @@
 // panels cost more than their texts did.
 #pragma once
 
+#include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -30,7 +31,7 @@ private:
         QSize size;
         qreal ratio = 1;
         int state = 0;
-        qint64 palette = 0;
+        QPalette palette;
         int lineWidth = 0;
         int midLineWidth = 0;
         int features = 0;
