@@ -74,6 +74,27 @@ void keystrokeSuggesting(benchmark::State &state)
     state.counters["listed"] = open.form.List1.ListCount();
 }
 
+// A keystroke that reads a date and a time, with the United States shown (six offsets, 29 zones):
+// "fr 1" and "fr 15" in turn, each a time whose lines the empty list shows.
+void keystrokeReadingATime(benchmark::State &state)
+{
+    OpenWindow open;
+    auto *search = open.window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    open.form.Text1.setText(QStringLiteral("united states"));
+    open.form.Text1.setText(QStringLiteral("fr 1"));
+    search->end(false); // typing goes after "fr 1"
+    int i = 0;
+    for (auto _ : state) {
+        if (i++ & 1)
+            sendKey(search, Qt::Key_Backspace, QString());
+        else
+            sendKey(search, Qt::Key_5, QStringLiteral("5"));
+        QApplication::processEvents(); // and the repaint
+    }
+    state.counters["lines"] = double(open.window.model().hints().lines.size());
+    state.counters["ratio"] = open.window.devicePixelRatioF();
+}
+
 // Pointer moves over the map, each to another pixel: within one column (args 0) or across a column
 // boundary every time, so that the highlight and its repaint move too (args 1).
 void pointerMoveOverTheMap(benchmark::State &state)
@@ -159,6 +180,7 @@ BENCHMARK(minuteTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hourStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeChangingTheCountry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeSuggesting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeReadingATime)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pointerMoveOverTheMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -54,27 +54,32 @@ TEST_F(WindowModelTest, SuggestionsWhereTheSearchFindsNothing)
 {
     viewmodel::WindowModel &model = open();
     model.start();
-    std::vector<std::vector<search::Suggestion>> told;
-    QObject::connect(
-        &model, &viewmodel::WindowModel::suggestionsChanged,
-        [&told](const std::vector<search::Suggestion> &found) { told.push_back(found); });
+    std::vector<viewmodel::ListHints> told;
+    QObject::connect(&model, &viewmodel::WindowModel::hintsChanged,
+                     [&told](const viewmodel::ListHints &hints) { told.push_back(hints); });
     m_form->Text1.setText(u"osterreich"_s);
     ASSERT_EQ(model.suggestions().size(), 1u);
     EXPECT_EQ(model.suggestions().front().germanName, u"Österreich"_s);
+    EXPECT_EQ(model.hints().heading, u"Meinten Sie:"_s);
+    EXPECT_EQ(model.hints().lines, QStringList{u"Austria AT – Österreich"_s});
+    EXPECT_EQ(model.hints().description,
+              u"Keine Treffer. Meinten Sie: Austria AT – Österreich? Eingabetaste übernimmt den "
+              "ersten Vorschlag."_s);
     // Enter takes the first, through the search box: exactly that entry, and no suggestion.
-    EXPECT_TRUE(model.takeFirstSuggestion());
+    EXPECT_TRUE(model.takeFirstHint());
     EXPECT_EQ(m_form->Text1.Text(), u"AT"_s);
     EXPECT_EQ(entries(m_form->List1), QStringList{u"Austria AT"_s});
     EXPECT_TRUE(model.suggestions().empty());
+    EXPECT_TRUE(model.hints().isEmpty());
     EXPECT_EQ(told.size(), 2u);
-    EXPECT_FALSE(model.takeFirstSuggestion());
+    EXPECT_FALSE(model.takeFirstHint());
 
     // A click on the second: Zaïre by its successor's name.
     m_form->Text1.setText(u"kongo"_s);
     ASSERT_EQ(model.suggestions().size(), 2u);
-    model.takeSuggestion(1);
+    model.takeHint(1);
     EXPECT_EQ(entries(m_form->List1), QStringList{u"Zaire ZR"_s});
-    model.takeSuggestion(7); // none there: nothing happens
+    model.takeHint(7); // none there: nothing happens
     EXPECT_EQ(m_form->Text1.Text(), u"ZR"_s);
 
     // None for two characters, none where the search finds something, none after a press on the

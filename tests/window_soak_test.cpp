@@ -2,10 +2,9 @@
 // deleting, arrow keys and clicks in the list, presses on the map and on the bar, focus changes,
 // ticks of the window's minute clock, some of them to years far from today, and countries shown
 // with and without outlines, by code or by German name with Enter, with the map's tool tip; the
-// shown time moved by key and wheel, and back; half of them seen from a zone far from UTC, half
-// from UTC itself.
-// After each one the window must agree with itself and with the built-in records, and memory must
-// not creep.
+// shown time moved by key and wheel, and back, or held at a typed date and time; half of them seen
+// from a zone far from UTC, half from UTC itself. After each one the window must agree with itself
+// and with the built-in records, and memory must not creep.
 #include "app/form1.h"
 #include "data/builtin_data.h"
 #include "window/main_window.h"
@@ -221,7 +220,25 @@ private slots:
                 did += QStringLiteral(", shown %1 h").arg(window.model().clock().shift());
                 QTest::mouseMove(map, QPoint(pick(map->width()), pick(map->height())));
                 QApplication::processEvents();
-            } else if (kind < 96) {
+            } else if (kind < 95) {
+                // A date and a time, read in the empty list; mostly taken by Enter, which holds
+                // the shown instant there.
+                static const QString times[]
+                    = {QStringLiteral("fr 15"),         QStringLiteral("morgen 9"),
+                       QStringLiteral("24.12."),        QStringLiteral("15:30 utc"),
+                       QStringLiteral("jetzt"),         QStringLiteral("28.03.2027 02:30 hier"),
+                       QStringLiteral("so 2:30"),       QStringLiteral("heute 23:59 dort"),
+                       QStringLiteral("9 chicago"),     QStringLiteral("29.02. 12"),
+                       QStringLiteral("vorgestern, 0"), QStringLiteral("31.10. 2.30")};
+                const QString time = times[pick(int(std::size(times)))];
+                did = QStringLiteral("time %1").arg(time);
+                search->selectAll();
+                QGuiApplication::clipboard()->setText(time);
+                QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+                if (pick(4))
+                    QTest::keyClick(search, Qt::Key_Return);
+                QApplication::processEvents();
+            } else if (kind < 97) {
                 // A country with an outline or without one, at either edge of the map, too small
                 // to see or made of several; then the pointer rests somewhere on the map.
                 static const QString codes[]
@@ -315,12 +332,17 @@ private slots:
             QVERIFY2(bool(window.model().map().hereMark())
                          == (hasPlace && window.model().localTime().isStarted()),
                      where);
-            // The local time says whether and by how much its time is shifted; a year at most.
+            // The local time says whether and by how much its time is shifted, a year at most, or
+            // where it is held (which the clock jumping leaves as it is).
             const int shift = window.model().clock().shift();
-            QVERIFY2(std::abs(shift) <= 366 * 24, where);
+            const bool held = window.model().clock().isHeld();
+            QVERIFY2(held || std::abs(shift) <= 366 * 24, where);
             QVERIFY2(localTime->text().isEmpty()
                          || localTime->text().startsWith(QStringLiteral("Ortszeit:"))
-                             == (shift == 0),
+                             == (shift == 0 && !held),
+                     where);
+            QVERIFY2(!held || localTime->text().isEmpty()
+                         || localTime->text().startsWith(QStringLiteral("Ortszeit für ")),
                      where);
             // Suggestions only while the list is empty.
             QVERIFY2(list->count() == 0 || list->accessibleDescription().isEmpty(), where);

@@ -467,7 +467,7 @@ private slots:
                  u"Keine Treffer. Meinten Sie: Germany DE – Deutschland? "
                  "Eingabetaste übernimmt den ersten Vorschlag."_s);
         // Drawn in the list's own area, not as an entry.
-        const QRect line = results->suggestionRect(0);
+        const QRect line = results->lineRect(0);
         const QImage shown = results->viewport()->grab().toImage();
         QVERIFY(shown.copy(line) != empty.copy(line));
 
@@ -487,8 +487,7 @@ private slots:
                  u"Keine Treffer. Meinten Sie: Congo CG – Kongo-Brazzaville, "
                  "Zaire ZR – Kongo-Kinshasa? Eingabetaste übernimmt den ersten "
                  "Vorschlag."_s);
-        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
-                          results->suggestionRect(1).center());
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->lineRect(1).center());
         QCOMPARE(shownEntries(), QStringList{u"Zaire ZR"_s});
 
         // Nothing is suggested for two characters, or where the search lists something; Enter
@@ -496,7 +495,7 @@ private slots:
         for (const QString &query : {u"qq"_s, u"ger"_s}) {
             edit("Text1")->selectAll();
             QTest::keyClicks(edit("Text1"), query);
-            QVERIFY(results->suggestions().empty());
+            QVERIFY(results->hints().isEmpty());
             QVERIFY(description().isEmpty());
         }
         edit("Text1")->selectAll();
@@ -512,6 +511,40 @@ private slots:
         QApplication::sendEvent(results->viewport(), &help);
         QCOMPARE(QToolTip::text(), u"Deutschland"_s);
         QToolTip::hideText();
+    }
+
+    void aTypedTimeIsOfferedAndHeld()
+    {
+        // Sunday 13 December 2026, 13:54 in Berlin, Japan shown.
+        const QDateTime now(QDate(2026, 12, 13), QTime(12, 54), Qt::UTC);
+        open(u"japan"_s, [now] { return now; });
+        QTRY_VERIFY(m_window->model().localTime().isStarted());
+        auto *results = widget<ui::ResultListWidget>("List1");
+        auto *localTime = widget<ui::LocalTimeLabel>("Ortszeit");
+        // The time first: "fr" alone would list and show France, as the search does.
+        edit("Text1")->selectAll();
+        QTest::keyClicks(edit("Text1"), u"15 fr"_s);
+        QCOMPARE(counter(), u"(0)"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description),
+                 u"Keine Treffer. Zeit: Fr. 18.12., 15:00 hier – dort Fr. 23:00, Fr. 18.12., "
+                 "15:00 in Asia/Tokyo (UTC+09:00) – hier Fr. 07:00? Eingabetaste übernimmt die "
+                 "erste."_s);
+        // In grey in the list's own area; a click on the second takes Tokyo's Friday 15:00.
+        const QImage empty = results->viewport()->grab().toImage();
+        QVERIFY(!empty.isNull());
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->lineRect(1).center());
+        QCOMPARE(edit("Text1")->text(), u"JP"_s);
+        QCOMPARE(shownEntries(), QStringList{u"Japan JP"_s});
+        QCOMPARE(localTime->fullText(), u"Ortszeit für Fr. 07:00 hier: Fr. 15:00"_s);
+        QVERIFY(localTime->toolTip().startsWith(
+            u"Angezeigt: Fr. 18.12.2026 06:00 UTC, gehalten (J oder Klick: jetzt)\n"_s));
+        // Enter takes the first line; a click on the local time comes back to now.
+        edit("Text1")->selectAll();
+        QTest::keyClicks(edit("Text1"), u"15 fr"_s);
+        QTest::keyClick(edit("Text1"), Qt::Key_Return);
+        QCOMPARE(localTime->fullText(), u"Ortszeit für Fr. 15:00 hier: Fr. 23:00"_s);
+        QTest::mouseClick(localTime, Qt::LeftButton);
+        QCOMPARE(localTime->fullText(), u"Ortszeit: So. 21:54"_s);
     }
 
     void staleReadOutsAreMarkedAndExplained()

@@ -18,12 +18,14 @@ struct ShownCountry
     bool operator==(const ShownCountry &) const = default;
 };
 
-// The time the window shows: the instant of its clock, and by how many hours that lies after
-// now (before it, negative); both change together.
+// The time the window shows: the instant of its clock, and by how many whole hours that lies
+// after now (before it, negative); and whether it is held there, no longer turning with the
+// minutes, rather than shifted from now.
 struct ShownTime
 {
     QDateTime instant;
     int shift = 0;
+    bool held = false;
 
     bool operator==(const ShownTime &) const = default;
 };

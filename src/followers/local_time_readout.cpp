@@ -9,8 +9,11 @@ LocalTimeReadout::LocalTimeReadout(std::shared_ptr<localtime::ShownClocks> clock
 
 LocalTime LocalTimeReadout::resultFor(const ShownCountry &country, const ShownTime &time)
 {
-    localtime::Readout readout = localtime::readoutText(m_clocks->at(country, time.instant));
-    localtime::ShiftedReadout shown = localtime::shiftedReadout(readout, time.instant, time.shift);
+    const localtime::CountryClock &clock = m_clocks->at(country, time.instant);
+    localtime::Readout readout = localtime::readoutText(clock);
+    localtime::ShiftedReadout shown = time.held
+        ? localtime::heldReadout(readout, time.instant, time.shift, clock.here)
+        : localtime::shiftedReadout(readout, time.instant, time.shift);
     return {std::move(readout), std::move(shown)};
 }
 

@@ -72,13 +72,17 @@ QString differs(const BuiltInFacts &value)
     return builtInDiffers(value.written, u"von der Zeitzonendatenbank");
 }
 
-// "Fr. 17:30"
+} // namespace
+
 QString dayAndTime(const QDateTime &local)
 {
     return german().toString(local, u"ddd HH:mm");
 }
 
-} // namespace
+QString dayAndDate(QDate date)
+{
+    return german().toString(date, u"ddd dd.MM.");
+}
 
 QString comparisonText(const Compared &compared)
 {
@@ -216,22 +220,48 @@ QString shiftText(int hours)
     return (hours > 0 ? QStringLiteral("in ") : QStringLiteral("vor ")) + parts.join(u' ');
 }
 
-ShiftedReadout shiftedReadout(const Readout &readout, const QDateTime &shown, int shiftHours)
+namespace {
+
+// The read-out's text and details, saying which instant they show: "Ortszeit in 3 Std.: …"
+// and "Angezeigt: Do. 10.12.2026 07:40 UTC, in 3 Std. (J oder Klick: jetzt)".
+ShiftedReadout saying(const Readout &readout, const QDateTime &shown, const QString &which,
+                      const QString &how)
 {
-    const QString shift = shiftText(shiftHours);
-    if (shift.isEmpty())
-        return {readout.text, readout.details};
     static const QString kOrtszeit = QStringLiteral("Ortszeit");
     QString text = readout.text;
     if (text.startsWith(kOrtszeit))
-        text.insert(kOrtszeit.size(), u' ' + shift);
+        text.insert(kOrtszeit.size(), u' ' + which);
     const QString at = shown.isValid()
         ? german().toString(shown.toUTC(), QStringLiteral("ddd dd.MM.yyyy HH:mm"))
             + QStringLiteral(" UTC")
         : QStringLiteral("?");
     return {text,
-            QStringLiteral("Angezeigt: %1, %2 (J oder Klick: jetzt)\n").arg(at, shift)
+            QStringLiteral("Angezeigt: %1, %2 (J oder Klick: jetzt)\n").arg(at, how)
                 + readout.details};
+}
+
+} // namespace
+
+ShiftedReadout shiftedReadout(const Readout &readout, const QDateTime &shown, int shiftHours)
+{
+    const QString shift = shiftText(shiftHours);
+    if (shift.isEmpty())
+        return {readout.text, readout.details};
+    return saying(readout, shown, shift, shift);
+}
+
+ShiftedReadout heldReadout(const Readout &readout, const QDateTime &held, int hoursFromNow,
+                           const std::optional<Here> &here)
+{
+    constexpr int kWeekHours = 6 * 24;
+    const QDateTime local = here ? here->local : held.toUTC();
+    const QString at = std::abs(hoursFromNow) > kWeekHours
+        ? german().toString(local, QStringLiteral("dd.MM. HH:mm"))
+        : dayAndTime(local);
+    return saying(readout, held,
+                  QStringLiteral("für ") + at
+                      + (here ? QStringLiteral(" hier") : QStringLiteral(" UTC")),
+                  QStringLiteral("gehalten"));
 }
 
 } // namespace orbisco::localtime

@@ -16,6 +16,10 @@ namespace orbisco::localtime {
 // What the local-time read-out says, in German, of a country's time at one instant: the words
 // for what country_clock.h has looked up.
 
+// A local time as the read-outs write it, "Fr. 17:30", and a day, "Fr. 18.12.".
+QString dayAndTime(const QDateTime &local);
+QString dayAndDate(QDate date);
+
 // How a zone's clock stands to the viewer's: "(morgen, 8 Std. später als hier)",
 // "(30 Min. früher als hier)", "(gleiche Zeit wie hier)"; to the nearest minute.
 QString comparisonText(const Compared &compared);
@@ -86,5 +90,12 @@ struct ShiftedReadout
     bool operator==(const ShiftedReadout &) const = default;
 };
 ShiftedReadout shiftedReadout(const Readout &readout, const QDateTime &shown, int shiftHours);
+// The read-out as it reads while the shown instant is held: "Ortszeit für Fr. 15:00 hier: Fr.
+// 23:00", the viewer's weekday and time of it (its date where it is more than six days from now,
+// "für 24.12. 15:00 hier"; UTC's without a viewer), its details headed by the held instant in
+// UTC, "Angezeigt: Fr. 18.12.2026 14:00 UTC, gehalten (J oder Klick: jetzt)". hoursFromNow: how
+// far the held instant lies from now, in whole hours.
+ShiftedReadout heldReadout(const Readout &readout, const QDateTime &held, int hoursFromNow,
+                           const std::optional<Here> &here);
 
 } // namespace orbisco::localtime

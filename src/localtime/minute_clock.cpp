@@ -41,17 +41,47 @@ void MinuteClock::tick()
     emit ticked(shownTime());
 }
 
-QDateTime MinuteClock::shown(const QDateTime &now) const
+ShownTime MinuteClock::shownTime() const
 {
-    return m_shift == 0 ? now : now.addSecs(qint64(m_shift) * 3600);
+    const QDateTime real = now();
+    if (m_held.isValid())
+        return {m_held, int(real.secsTo(m_held) / 3600), true};
+    return {m_shift == 0 ? real : real.addSecs(qint64(m_shift) * 3600), m_shift, false};
+}
+
+bool MinuteClock::withinReach(const QDateTime &instant) const
+{
+    const qint64 seconds = now().secsTo(instant);
+    return instant.isValid() && seconds <= qint64(kLongestShift) * 3600
+        && seconds >= -qint64(kLongestShift) * 3600;
 }
 
 bool MinuteClock::shiftBy(int hours)
 {
-    const qint64 shifted = qint64(m_shift) + hours;
-    if (hours == 0 || shifted > kLongestShift || shifted < -kLongestShift)
+    if (hours == 0)
         return false;
-    m_shift = int(shifted);
+    if (m_held.isValid()) {
+        const QDateTime moved = m_held.addSecs(qint64(hours) * 3600);
+        if (!withinReach(moved))
+            return false;
+        m_held = moved;
+    } else {
+        const qint64 shifted = qint64(m_shift) + hours;
+        if (shifted > kLongestShift || shifted < -kLongestShift)
+            return false;
+        m_shift = int(shifted);
+    }
+    if (m_started)
+        emit ticked(shownTime());
+    return true;
+}
+
+bool MinuteClock::hold(const QDateTime &instant)
+{
+    if (!withinReach(instant))
+        return false;
+    m_held = instant.toUTC();
+    m_shift = 0;
     if (m_started)
         emit ticked(shownTime());
     return true;
@@ -59,9 +89,10 @@ bool MinuteClock::shiftBy(int hours)
 
 bool MinuteClock::unshift()
 {
-    if (m_shift == 0)
+    if (m_shift == 0 && !m_held.isValid())
         return false;
     m_shift = 0;
+    m_held = QDateTime();
     if (m_started)
         emit ticked(shownTime());
     return true;

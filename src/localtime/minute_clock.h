@@ -20,8 +20,9 @@ int msecsToNextMinute(const QDateTime &now);
 // polling in between.
 //
 // What it shows can be moved by whole hours, up to a year either way: the shown instant is the
-// real one plus the shift, and it goes on turning with every minute. Whatever follows the clock
-// follows the shown instant.
+// real one plus the shift, and it goes on turning with every minute. Or it can be held at an
+// instant up to a year either way, where it stays while the minutes turn, until it is moved or
+// brought back to now. Whatever follows the clock follows the shown instant.
 class MinuteClock : public QObject
 {
     Q_OBJECT
@@ -39,17 +40,22 @@ public:
 
     static constexpr int kLongestShift = 366 * 24; // hours either way
 
-    // The shown instant of the last tick (the real one plus the shift); the clock's now before
-    // the first.
-    QDateTime instant() const { return shown(m_started ? m_now : m_clock()); }
-    // How many hours the shown instant lies after the real one (before it, negative).
-    int shift() const { return m_shift; }
-    // Both together, as a tick hands them over.
-    ShownTime shownTime() const { return {instant(), m_shift}; }
-    // Moves the shown instant by whole hours and tells of it at once, as a tick does; a step
-    // beyond a year either way does nothing. True if it moved.
+    // The real instant of the last tick; the clock's now before the first.
+    QDateTime now() const { return m_started ? m_now : m_clock(); }
+    // The shown instant of the last tick (the real one plus the shift, or the held one).
+    QDateTime instant() const { return shownTime().instant; }
+    // How many whole hours the shown instant lies after the real one (before it, negative).
+    int shift() const { return shownTime().shift; }
+    bool isHeld() const { return m_held.isValid(); }
+    // All together, as a tick hands them over.
+    ShownTime shownTime() const;
+    // Moves the shown instant by whole hours, shifted or held, and tells of it at once, as a tick
+    // does; a step beyond a year either way from now does nothing. True if it moved.
     bool shiftBy(int hours);
-    // Back to the real instant; true if it was shifted.
+    // Holds the shown instant at `instant`, up to a year either way from now, and tells of it;
+    // true if it holds it there.
+    bool hold(const QDateTime &instant);
+    // Back to the real instant, turning with the minutes; true if it was shifted or held.
     bool unshift();
 
     // What the timer runs: a tick at the time now, and the timer aimed at the next minute.
@@ -63,13 +69,15 @@ signals:
     void ticked(const orbisco::ShownTime &time);
 
 private:
+    bool withinReach(const QDateTime &instant) const;
+
     Clock m_clock;
     QTimer m_timer;
-    QDateTime shown(const QDateTime &now) const;
 
     bool m_started = false;
-    QDateTime m_now; // the real instant of the last tick
-    int m_shift = 0; // hours
+    QDateTime m_now;  // the real instant of the last tick
+    int m_shift = 0;  // hours
+    QDateTime m_held; // the held instant; invalid while it turns
 };
 
 } // namespace orbisco::localtime

@@ -26,6 +26,9 @@ public:
                          ViewerZone viewer = ViewerZone());
 
     const CountryClock &at(const ShownCountry &country, const QDateTime &instant);
+    // Where the zones come from, and the viewer's own.
+    ZoneDirectory &directory() { return m_directory; }
+    ViewerZone &viewer() { return m_viewer; }
 
 private:
     struct Key

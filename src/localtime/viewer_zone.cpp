@@ -28,6 +28,14 @@ std::optional<int> ViewerZone::localTimeOffset(const QDateTime &instant)
     return local.offsetFromUtc();
 }
 
+std::optional<QTimeZone> ViewerZone::clockAt(const QDateTime &instant)
+{
+    const std::optional<Here> here = at(instant);
+    if (!here)
+        return std::nullopt;
+    return here->zoneId.isEmpty() ? QTimeZone(here->offsetSeconds) : *m_zone;
+}
+
 ViewerZone::ViewerZone(QTimeZone zone, LocalOffset localOffset)
     : m_zone(std::move(zone))
     , m_localOffset(std::move(localOffset))

@@ -53,6 +53,9 @@ public:
     explicit ViewerZone(QTimeZone zone = {}, LocalOffset localOffset = {});
 
     std::optional<Here> at(const QDateTime &instant);
+    // The viewer's clock as a zone, for reading a time typed on it: the zone, or a zone of the
+    // offset that stands in for it at `instant`; none without a viewer.
+    std::optional<QTimeZone> clockAt(const QDateTime &instant);
 
 private:
     std::function<QTimeZone()> m_openZone; // where the zone is read when first asked for

@@ -35,14 +35,19 @@ WindowModel::WindowModel(Form1 &form, const localtime::MinuteClock::Clock &clock
            {&m_currency, Form1::kCurrencyField},
            {&m_languages, Form1::kLanguagesField},
            {&m_code, Form1::kAlpha3Field}};
-    for (const auto &[follower, field] : checks) {
-        connect(follower, &followers::ShownCountryFollower::changed, this,
-                [this, field] { emit checkChanged(field); });
+    for (const auto &check : checks) {
+        connect(check.first, &followers::ShownCountryFollower::changed, this,
+                [this, field = check.second] { emit checkChanged(field); });
     }
-    // Where the search finds nothing, a suggestion may; whatever the list lists takes their
-    // place.
-    connect(&form, &Form1::searched, this, &WindowModel::suggest);
-    connect(&form.List1, &ui::ListBox::itemAdded, this, [this] { showSuggestions({}); });
+    // Where the search finds nothing, a time or a suggestion may; whatever the list lists takes
+    // their place. A time's lines are read anew as the minutes turn ("morgen" keeps the time of
+    // day now).
+    connect(&form, &Form1::searched, this, &WindowModel::offer);
+    connect(&form.List1, &ui::ListBox::itemAdded, this, &WindowModel::clearHints);
+    connect(&m_clock, &localtime::MinuteClock::ticked, this, [this] {
+        if (!m_timeLines.lines.empty() || !m_timeLines.note.isEmpty())
+            offer();
+    });
 }
 
 void WindowModel::start()
@@ -52,7 +57,7 @@ void WindowModel::start()
     m_started = true;
     m_clock.start();
     // The form searched for a query from the command line before there was a window.
-    suggest();
+    offer();
 }
 
 BoxCheck WindowModel::check(int field, bool cutShort) const
@@ -99,33 +104,81 @@ QString WindowModel::codeDescription() const
     return check.details + QStringLiteral("\nFlagge: ") + (name.isEmpty() ? check.flag : name);
 }
 
-void WindowModel::suggest()
+void WindowModel::offer()
 {
-    std::vector<search::Suggestion> found;
-    if (m_form.List1.ListCount() == 0)
-        found = m_germanSearch.suggest(m_form.Text1.Text(), m_form.TMplist.items());
-    showSuggestions(std::move(found));
-}
-
-void WindowModel::showSuggestions(std::vector<search::Suggestion> suggestions)
-{
-    if (suggestions == m_suggestions)
+    if (m_form.List1.ListCount() != 0) {
+        clearHints();
         return;
-    m_suggestions = std::move(suggestions);
-    emit suggestionsChanged(m_suggestions);
+    }
+    const QString &text = m_form.Text1.Text();
+    const QString &code = m_form.shownCountry().code;
+    localtime::ShownClocks &clocks = *m_clocks;
+    static const QList<QTimeZone> kNoZones;
+    const QList<QTimeZone> &zones = code.isEmpty() ? kNoZones : clocks.directory().zones(code);
+    ListHints hints;
+    if (const std::optional<typedtime::TypedTime> typed = m_timeReader.read(text, zones)) {
+        const QDateTime now = m_clock.now();
+        m_suggestions.clear();
+        m_timeLines = typedtime::timeLines(*typed,
+                                           {now,
+                                            clocks.viewer().clockAt(now),
+                                            code,
+                                            zones,
+                                            qint64(localtime::MinuteClock::kLongestShift) * 3600,
+                                            {}});
+        hints.heading = QStringLiteral("Zeit:");
+        for (const typedtime::TimeLine &line : m_timeLines.lines)
+            hints.lines << line.text;
+        hints.note = m_timeLines.note;
+        hints.description = typedtime::description(m_timeLines);
+    } else {
+        m_timeLines = {};
+        m_suggestions = m_germanSearch.suggest(text, m_form.TMplist.items());
+        if (!m_suggestions.empty())
+            hints.heading = QStringLiteral("Meinten Sie:");
+        for (const search::Suggestion &suggestion : m_suggestions)
+            hints.lines << search::suggestionLine(suggestion);
+        hints.description = search::suggestionDescription(m_suggestions);
+    }
+    if (hints != m_hints) {
+        m_hints = std::move(hints);
+        emit hintsChanged(m_hints);
+    }
 }
 
-void WindowModel::takeSuggestion(size_t index)
+void WindowModel::clearHints()
 {
-    if (index < m_suggestions.size())
+    m_suggestions.clear();
+    m_timeLines = {};
+    if (!m_hints.isEmpty() || !m_hints.heading.isEmpty()) {
+        m_hints = {};
+        emit hintsChanged(m_hints);
+    }
+}
+
+void WindowModel::takeHint(size_t index)
+{
+    if (index < m_suggestions.size()) {
         m_form.Text1.setText(QString(m_suggestions[index].code));
+        return;
+    }
+    if (index >= m_timeLines.lines.size())
+        return;
+    const typedtime::TimeLine line = m_timeLines.lines[index];
+    if (line.now)
+        m_clock.unshift();
+    else
+        m_clock.hold(line.instant);
+    const QString code = m_form.shownCountry().code;
+    if (!code.isEmpty())
+        m_form.Text1.setText(code);
 }
 
-bool WindowModel::takeFirstSuggestion()
+bool WindowModel::takeFirstHint()
 {
-    if (m_suggestions.empty())
+    if (m_hints.lines.isEmpty())
         return false;
-    takeSuggestion(0);
+    takeHint(0);
     return true;
 }
 

@@ -10,11 +10,14 @@
 #include "localtime/minute_clock.h"
 #include "map/map_model.h"
 #include "search/german_search.h"
+#include "typedtime/time_lines.h"
+#include "typedtime/typed_time.h"
 #include "viewmodel/input_rules.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -34,11 +37,27 @@ struct BoxCheck
     bool operator==(const BoxCheck &) const = default;
 };
 
+// What the empty result list shows while the search lists nothing, in grey: the entries found by
+// their German name under "Meinten Sie:" ("Germany DE – Deutschland"), or the readings of a typed
+// time under "Zeit:", each a line to take; a note under them; and what screen readers hear of it
+// all. Nothing while the list lists something.
+struct ListHints
+{
+    QString heading;
+    QStringList lines;
+    QString note;
+    QString description;
+
+    bool isEmpty() const { return lines.isEmpty() && note.isEmpty(); }
+    bool operator==(const ListHints &) const = default;
+};
+
 // The one object under the window, with no display: the form, whose controls the window
 // renders, and everything the window shows beyond them, with its rules. It owns the window's
 // clock and what follows it and the shown country (the local time, the checks beside the boxes,
-// the country on the map), the map's model, the suggestions by German name, the keys and the
-// wheel that move the shown time, and start-up. The window builds its widgets, binds them to what
+// the country on the map), the map's model, what the empty list offers (suggestions by German
+// name, the readings of a typed time), the keys and the wheel that move the shown time, and
+// start-up. The window builds its widgets, binds them to what
 // this hands out, and forwards input to it; what a widget shows or says is decided here.
 class WindowModel : public QObject
 {
@@ -72,13 +91,18 @@ public:
                                                        Form1::kLanguagesField, Form1::kAlpha3Field};
     BoxCheck check(int field, bool cutShort) const;
 
-    // Index entries found by their German name, while the search lists nothing for a query of
-    // three characters or more; none otherwise.
+    // What the empty list shows: where the search lists nothing, the readings of a text that is a
+    // time, else the index entries found by their German name (for a query of three characters
+    // or more); nothing otherwise.
+    const ListHints &hints() const { return m_hints; }
+    // The entries found by their German name among them, which tests look at.
     const std::vector<search::Suggestion> &suggestions() const { return m_suggestions; }
-    // Takes a suggestion, as a click does: its code goes into the search box.
-    void takeSuggestion(size_t index);
-    // Enter in the search box: takes the first suggestion, if any; true if it took one.
-    bool takeFirstSuggestion();
+    // Takes a line, as a click does. A suggestion: its code goes into the search box. A time:
+    // the shown instant is held there (or, for "jetzt", back at now and turning), and the shown
+    // country's code goes into the search box, which lists and shows it again.
+    void takeHint(size_t index);
+    // Enter in the search box: takes the first line, if any; true if it took one.
+    bool takeFirstHint();
 
     // A key with the focus on the map: the shown time's keys, then the map's own; true if it was
     // one of them. A key on the local time's read-out: the shown time's keys; true if it was one.
@@ -90,14 +114,14 @@ public:
     bool backToNow();
 
 signals:
-    void suggestionsChanged(const std::vector<search::Suggestion> &suggestions);
+    void hintsChanged(const orbisco::viewmodel::ListHints &hints);
     // What the check beside the box of a field says has changed.
     void checkChanged(int field);
 
 private:
     bool timeKey(int qtKey, bool shift);
-    void suggest();
-    void showSuggestions(std::vector<search::Suggestion> suggestions);
+    void offer();
+    void clearHints();
     QString codeDescription() const;
 
     Form1 &m_form;
@@ -111,7 +135,10 @@ private:
     followers::CountryOnMap m_countryOnMap;
     map::MapModel m_map;
     search::GermanSearch m_germanSearch;
+    typedtime::TimeReader m_timeReader;
     std::vector<search::Suggestion> m_suggestions;
+    typedtime::TimeLines m_timeLines;
+    ListHints m_hints;
     WheelSteps m_wheel;
     bool m_started = false;
 };

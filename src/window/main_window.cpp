@@ -41,8 +41,7 @@ MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
 
     TextBoxWidget *search = addTextBox(form.Text1);
     search->onFocusIn = [&form] { form.Text1.raiseGotFocus(); };
-    connect(search, &QLineEdit::returnPressed, &m_model,
-            &viewmodel::WindowModel::takeFirstSuggestion);
+    connect(search, &QLineEdit::returnPressed, &m_model, &viewmodel::WindowModel::takeFirstHint);
     addResultList();
 
     QLabel *counter = addLabel(form.CounterLabel);
@@ -146,11 +145,9 @@ void MainWindow::addResultList()
     connect(&model, &ListBox::cleared, list, &QListWidget::clear);
     connect(&model, &ListBox::itemAdded, list,
             [list](const QString &text) { list->addItem(text); });
-    // What the search cannot find, a suggestion may; a click takes one.
-    connect(&m_model, &viewmodel::WindowModel::suggestionsChanged, list,
-            &ResultListWidget::showSuggestions);
-    connect(list, &ResultListWidget::suggestionChosen, &m_model,
-            &viewmodel::WindowModel::takeSuggestion);
+    // What the search cannot find, a suggestion or a time may offer; a click takes a line.
+    connect(&m_model, &viewmodel::WindowModel::hintsChanged, list, &ResultListWidget::showHints);
+    connect(list, &ResultListWidget::hintChosen, &m_model, &viewmodel::WindowModel::takeHint);
     connect(&model, &ListBox::listIndexChanged, list, [list](int row) {
         list->setCurrentRow(row);
         if (row >= 0)
@@ -185,7 +182,9 @@ void MainWindow::addMap()
 
     const std::pair<QWidget *, PictureBox *> markers[]
         = {{arrow, &form.Picture2}, {bar, &form.Line1}};
-    for (const auto &[widget, model] : markers) {
+    for (const auto &marker : markers) {
+        QWidget *widget = marker.first;
+        PictureBox *model = marker.second;
         // Inside its container, a picture box, from the picture's corner inside its frame.
         const QPoint offset = model->layout().container.isEmpty()
             ? QPoint()

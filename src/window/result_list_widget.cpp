@@ -18,18 +18,18 @@ ResultListWidget::ResultListWidget(QWidget *parent)
     : QListWidget(parent)
 {}
 
-void ResultListWidget::showSuggestions(std::vector<search::Suggestion> suggestions)
+void ResultListWidget::showHints(const viewmodel::ListHints &hints)
 {
-    if (suggestions == m_suggestions)
+    if (hints == m_hints)
         return;
-    m_suggestions = std::move(suggestions);
-    setAccessibleDescription(search::suggestionDescription(m_suggestions)); // announced by Qt
+    m_hints = hints;
+    setAccessibleDescription(m_hints.description); // announced by Qt
     viewport()->update();
 }
 
-QRect ResultListWidget::suggestionRect(size_t i) const
+QRect ResultListWidget::lineRect(qsizetype i) const
 {
-    // The first line says what follows; each suggestion a line below it.
+    // The first line says what follows; each line a line below it.
     const int line = fontMetrics().height();
     return QRect(kMargin, kMargin + line * int(i + 1), viewport()->width() - 2 * kMargin, line);
 }
@@ -37,19 +37,19 @@ QRect ResultListWidget::suggestionRect(size_t i) const
 void ResultListWidget::paintEvent(QPaintEvent *event)
 {
     QListWidget::paintEvent(event);
-    if (!showsSuggestions())
+    if (!showsHints())
         return;
     QPainter painter(viewport());
     painter.setPen(QColor(0x60, 0x60, 0x60)); // grey on the list's fixed light grey
-    const int line = fontMetrics().height();
-    painter.drawText(QRect(kMargin, kMargin, viewport()->width() - 2 * kMargin, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Meinten Sie:"));
-    for (size_t i = 0; i < m_suggestions.size(); ++i) {
-        const QRect rect = suggestionRect(i);
+    const auto draw = [&](const QRect &rect, const QString &text) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(search::suggestionLine(m_suggestions[i]),
-                                                  Qt::ElideRight, rect.width()));
-    }
+                         fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+    };
+    draw(lineRect(-1), m_hints.heading);
+    for (qsizetype i = 0; i < m_hints.lines.size(); ++i)
+        draw(lineRect(i), m_hints.lines[i]);
+    if (!m_hints.note.isEmpty())
+        draw(lineRect(m_hints.lines.size()), m_hints.note);
 }
 
 bool ResultListWidget::viewportEvent(QEvent *event)
@@ -68,10 +68,10 @@ bool ResultListWidget::viewportEvent(QEvent *event)
 
 void ResultListWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (showsSuggestions()) {
-        for (size_t i = 0; i < m_suggestions.size(); ++i) {
-            if (suggestionRect(i).contains(event->position().toPoint())) {
-                emit suggestionChosen(i);
+    if (showsHints()) {
+        for (qsizetype i = 0; i < m_hints.lines.size(); ++i) {
+            if (lineRect(i).contains(event->position().toPoint())) {
+                emit hintChosen(size_t(i));
                 return;
             }
         }

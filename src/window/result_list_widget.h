@@ -1,14 +1,13 @@
 // The result list. It adds to QListWidget what the search has to say where it finds nothing:
-// while the list is empty, its own area shows suggestions by German name, in grey, each a line
-// under "Meinten Sie:", without becoming entries; a click on one chooses it. And an entry's tool
-// tip is its country's German name, looked up when the tool tip is about to show.
+// while the list is empty, its own area shows what the window's model offers instead (entries by
+// their German name, or the readings of a typed time), in grey, each a line under its heading,
+// without becoming entries, and a note under them; a click on a line chooses it. And an entry's
+// tool tip is its country's German name, looked up when the tool tip is about to show.
 #pragma once
 
-#include "search/german_search.h"
+#include "viewmodel/window_model.h"
 
 #include <QListWidget>
-
-#include <vector>
 
 namespace orbisco::ui {
 
@@ -19,15 +18,15 @@ class ResultListWidget : public QListWidget
 public:
     explicit ResultListWidget(QWidget *parent);
 
-    // What to show while the list is empty, and say to screen readers; none for nothing.
-    void showSuggestions(std::vector<search::Suggestion> suggestions);
-    const std::vector<search::Suggestion> &suggestions() const { return m_suggestions; }
-    // Where suggestion i's line stands in the viewport.
-    QRect suggestionRect(size_t i) const;
+    // What to show while the list is empty, and say to screen readers.
+    void showHints(const viewmodel::ListHints &hints);
+    const viewmodel::ListHints &hints() const { return m_hints; }
+    // Where line i stands in the viewport.
+    QRect lineRect(qsizetype i) const;
 
 signals:
-    // A click on suggestion `index`.
-    void suggestionChosen(size_t index);
+    // A click on line `index`.
+    void hintChosen(size_t index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,9 +34,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    bool showsSuggestions() const { return count() == 0 && !m_suggestions.empty(); }
+    bool showsHints() const { return count() == 0 && !m_hints.isEmpty(); }
 
-    std::vector<search::Suggestion> m_suggestions;
+    viewmodel::ListHints m_hints;
 };
 
 } // namespace orbisco::ui
