@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 0; i < facts.languages.size(); ++i) {
         const facts::SpokenLanguage &language = facts.languages[i];
         FUZZ_CHECK(language.code != "und" && !language.code.isEmpty());
-        FUZZ_CHECK(language.share >= facts::CldrNumber{}
-                   && language.share <= facts::CldrNumber{1, 0});
+        constexpr facts::CldrNumber kWhole{1, 0};
+        FUZZ_CHECK(language.share >= facts::CldrNumber{} && language.share <= kWhole);
         FUZZ_CHECK(i == 0 || facts.languages[i - 1].share >= language.share);
     }
     const auto name = [](const QByteArray &code) { return QString::fromLatin1(code); };
