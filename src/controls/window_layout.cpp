@@ -94,6 +94,7 @@ std::vector<QStringView> tabOrder()
     }
     std::ranges::sort(reached, {}, &ControlLayout::tabIndex);
     std::vector<QStringView> names;
+    names.reserve(reached.size());
     for (const ControlLayout *layout : reached)
         names.push_back(layout->name);
     return names;

@@ -100,7 +100,7 @@ std::strong_ordering CldrNumber::operator<=>(const CldrNumber &other) const
 {
     const auto sign = [](qint64 value) { return int(value > 0) - int(value < 0); };
     if (sign(mantissa) != sign(other.mantissa) || mantissa == 0)
-        return sign(mantissa) <=> sign(other.mantissa); // zero at any power is zero
+        return std::strong_order(sign(mantissa), sign(other.mantissa)); // zero is zero at any power
     // Both magnitudes at the lower power of the two; one that would leave 63 bits is the larger.
     qint64 left = std::abs(mantissa);
     qint64 right = std::abs(other.mantissa);
@@ -119,7 +119,12 @@ std::strong_ordering CldrNumber::operator<=>(const CldrNumber &other) const
     else
         magnitude
             = raise(right, other.exponent - exponent) ? left <=> right : std::strong_ordering::less;
-    return mantissa > 0 ? magnitude : 0 <=> magnitude;
+    if (mantissa > 0)
+        return magnitude;
+    // Of two negative numbers, the one of the larger magnitude is the smaller.
+    if (std::is_lt(magnitude))
+        return std::strong_ordering::greater;
+    return std::is_gt(magnitude) ? std::strong_ordering::less : std::strong_ordering::equal;
 }
 
 qint64 CldrNumber::inUnitsOf(int power) const

@@ -30,7 +30,7 @@ struct CldrNumber
     // As numbers, exactly: a tenth is a tenth whether it is written 1·10^-1 or 100,000·10^-6, and
     // a share is never taken for a little less than it is, as a product of floating numbers would.
     std::strong_ordering operator<=>(const CldrNumber &other) const;
-    bool operator==(const CldrNumber &other) const { return (*this <=> other) == 0; }
+    bool operator==(const CldrNumber &other) const { return std::is_eq(*this <=> other); }
 };
 
 // 10^power, for a power from 0 to 18.

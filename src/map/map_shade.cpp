@@ -27,7 +27,7 @@ std::vector<QRect> MapShade::showAt(const QDateTime &instant, const QRect &band,
     const sun::SunPosition sun = sun::sunAt(instant.toMSecsSinceEpoch());
     if (fresh) {
         m_size = size;
-        m_stride = (size.width() + 3) / 4 * 4;
+        m_stride = (qsizetype(size.width()) + 3) / 4 * 4;
         m_pixels.resize(size_t(m_stride) * size_t(size.height()));
         sun::shadeBand(sun, m_pixels, size.width(), size.height(), m_stride);
         return {band};

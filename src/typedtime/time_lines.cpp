@@ -12,7 +12,7 @@ namespace orbisco::typedtime {
 
 namespace {
 
-constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 kMsecsPerDay = qint64(24) * 60 * 60 * 1000;
 
 // A clock a typed time may be read on: the viewer's, UTC's, or one of the shown country's zones.
 struct Clock

@@ -237,7 +237,7 @@ QByteArray TimeReader::zoneNamed(const QString &place, const QList<QTimeZone> &z
             == UCOL_EQUAL;
     };
     for (const QTimeZone &zone : zones) {
-        const QByteArray id = zone.id();
+        QByteArray id = zone.id();
         const QString city
             = QString::fromLatin1(id.sliced(id.lastIndexOf('/') + 1)).replace(u'_', u' ');
         if (same(city) || same(cityName(id)))
