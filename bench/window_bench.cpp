@@ -4,7 +4,9 @@
 // its highlight and the repaint) and its tool tip, and the window's minute tick (the local time,
 // the map's shading and its repaint).
 #include "app/form1.h"
+#include "planner/day_plan.h"
 #include "window/main_window.h"
+#include "window/planner_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 using namespace orbisco;
 
@@ -126,6 +129,45 @@ void hourStep(benchmark::State &state)
     state.counters["ratio"] = open.window.devicePixelRatioF();
 }
 
+// The day planner opened, with the United States shown: its window made and painted (args 0), or
+// its day made anew for another country (args 1).
+void plannerOpening(benchmark::State &state)
+{
+    OpenWindow open;
+    open.form.Text1.setText(QStringLiteral("united states"));
+    planner::DayPlan &plan = open.window.model().dayPlan();
+    const ShownCountry countries[]
+        = {{QStringLiteral("US"), {}, {}, {}, {}}, {QStringLiteral("RU"), {}, {}, {}, {}}};
+    int i = 0;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            plan.showCountry(countries[i++ & 1]);
+            continue;
+        }
+        ui::PlannerWindow window(plan, &open.window);
+        window.show();
+        QApplication::processEvents(); // and the first paint
+    }
+}
+
+// An hour's step of the held shown instant with the day planner open (args 1) or not (args 0), the
+// United States shown: the main window, and the planner's framed column, follow.
+void heldHourStepWithThePlanner(benchmark::State &state)
+{
+    OpenWindow open;
+    open.form.Text1.setText(QStringLiteral("united states"));
+    localtime::MinuteClock &clock = open.window.model().clock();
+    clock.hold(clock.now());
+    if (state.range(0))
+        open.window.findChild<QPushButton *>(QStringLiteral("Zeitplaner"))->click();
+    int i = 0;
+    for (auto _ : state) {
+        clock.shiftBy((i++ & 1) ? -1 : 1);
+        QApplication::processEvents(); // and the repaint
+    }
+    state.counters["ratio"] = open.window.devicePixelRatioF();
+}
+
 // A tick of the minute clock with the United States shown (29 zones, their sun and their dots),
 // at the screen's device pixel ratio (QT_SCALE_FACTOR=2 for a dense screen).
 void minuteTick(benchmark::State &state)
@@ -178,6 +220,8 @@ BENCHMARK(countryHighlight)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(toolTipOverTheMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(minuteTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hourStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plannerOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(heldHourStepWithThePlanner)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeChangingTheCountry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeSuggesting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeReadingATime)->Unit(benchmark::kMicrosecond);

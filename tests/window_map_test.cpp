@@ -2,6 +2,7 @@
 // press in the column's middle, the hovered column is the pressed one, the tool tip's count is the
 // press's, and hovering changes nothing.
 #include "app/form1.h"
+#include "window/local_time_label.h"
 #include "window/main_window.h"
 #include "window/map_widget.h"
 #include "window_fixture.h"
@@ -421,8 +422,10 @@ private slots:
     {
         m_now = QDateTime(QDate(2026, 1, 14), QTime(13, 32), Qt::UTC);
         open(u"germany"_s);
-        auto *readout = widget<QLabel>("Ortszeit");
-        const QString text = readout->text();
+        // What the read-out says, whole: its band, which the planner's button shares, cuts the
+        // longer texts short, and its tool tip holds them whole.
+        auto *readout = widget<ui::LocalTimeLabel>("Ortszeit");
+        const QString text = readout->fullText();
         const QString details = readout->toolTip();
         const QString column = toolTipAt(atPicture(427));
         map()->setFocus();
@@ -430,7 +433,7 @@ private slots:
         // Three hours later, by Page Up: the read-out, its details, a column's time.
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(map(), Qt::Key_PageUp);
-        QCOMPARE(readout->text(), u"Ortszeit in 3 Std.: Mi. 17:32"_s);
+        QCOMPARE(readout->fullText(), u"Ortszeit in 3 Std.: Mi. 17:32"_s);
         const QString later = readout->toolTip();
         QVERIFY2(later.startsWith(u"Angezeigt: Mi. 14.01.2026 16:32 UTC, in 3 Std. (J oder "
                                   "Klick: jetzt)\nHier (UTC): Mi. 16:32\n"
@@ -447,7 +450,7 @@ private slots:
         // J brings back exactly what was shown before.
         map()->setFocus();
         QTest::keyClick(map(), Qt::Key_J);
-        QCOMPARE(readout->text(), text);
+        QCOMPARE(readout->fullText(), text);
         QCOMPARE(readout->toolTip(), details);
         QCOMPARE(toolTipAt(atPicture(427)), column);
 
@@ -456,21 +459,21 @@ private slots:
         wheel(120);
         for (int small = 0; small < 4; ++small)
             wheel(30);
-        QCOMPARE(readout->text(), u"Ortszeit in 3 Std.: Mi. 17:32"_s);
+        QCOMPARE(readout->fullText(), u"Ortszeit in 3 Std.: Mi. 17:32"_s);
         QCOMPARE(readout->toolTip(), later);
         // A click on the read-out comes back to now.
         QTest::mouseClick(readout, Qt::LeftButton);
-        QCOMPARE(readout->text(), text);
+        QCOMPARE(readout->fullText(), text);
         // With Shift, a day; with the focus on the read-out too.
         wheel(-120, Qt::ShiftModifier);
-        QCOMPARE(readout->text(), u"Ortszeit vor 1 Tag: Di. 14:32"_s);
+        QCOMPARE(readout->fullText(), u"Ortszeit vor 1 Tag: Di. 14:32"_s);
         readout->setFocus();
         QTest::keyClick(readout, Qt::Key_PageDown, Qt::ShiftModifier);
-        QCOMPARE(readout->text(), u"Ortszeit vor 2 Tagen: Mo. 14:32"_s);
+        QCOMPARE(readout->fullText(), u"Ortszeit vor 2 Tagen: Mo. 14:32"_s);
         QTest::keyClick(readout, Qt::Key_PageUp);
-        QCOMPARE(readout->text(), u"Ortszeit vor 1 Tag 23 Std.: Mo. 15:32"_s);
+        QCOMPARE(readout->fullText(), u"Ortszeit vor 1 Tag 23 Std.: Mo. 15:32"_s);
         QTest::keyClick(readout, Qt::Key_J);
-        QCOMPARE(readout->text(), text);
+        QCOMPARE(readout->fullText(), text);
         // A year at most: one step past it does nothing.
         for (int day = 0; day < 370; ++day)
             QTest::keyClick(readout, Qt::Key_PageUp, Qt::ShiftModifier);
@@ -478,7 +481,7 @@ private slots:
         QTest::keyClick(readout, Qt::Key_PageUp);
         QCOMPARE(m_window->model().clock().shift(), 366 * 24);
         QTest::keyClick(readout, Qt::Key_J);
-        QCOMPARE(readout->text(), text);
+        QCOMPARE(readout->fullText(), text);
 
         // The same three hours on, opened then.
         m_now = m_now.addSecs(3 * 3600);

@@ -2,13 +2,16 @@
 // deleting, arrow keys and clicks in the list, presses on the map and on the bar, focus changes,
 // ticks of the window's minute clock, some of them to years far from today, and countries shown
 // with and without outlines, by code or by German name with Enter, with the map's tool tip; the
-// shown time moved by key and wheel, and back, or held at a typed date and time; half of them seen
+// shown time moved by key and wheel, and back, or held at a typed date and time or by the day
+// planner; half of them seen
 // from a zone far from UTC, half from UTC itself. After each one the window must agree with itself
 // and with the built-in records, and memory must not creep.
 #include "app/form1.h"
 #include "data/builtin_data.h"
+#include "planner/day_plan.h"
 #include "window/main_window.h"
 #include "window/map_widget.h"
+#include "window/planner_table.h"
 
 #include <QClipboard>
 #include <QHash>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
@@ -41,12 +45,15 @@ constexpr bool kCheckMemory = true;
 #endif
 
 // Resident memory once the search box is emptied, as a person empties it, and the allocator has
-// handed back the pages it only keeps at hand: what the program itself holds on to.
+// handed back the pages it only keeps at hand, and Qt its cache of the style's pictures (some
+// ten megabytes at most, which the planner's headers, buttons and boxes fill as they are drawn
+// in their states): what the program itself holds on to.
 long residentBytes(QLineEdit *search)
 {
     search->selectAll();
     QTest::keyClick(search, Qt::Key_Delete);
     QApplication::processEvents();
+    QPixmapCache::clear();
     malloc_trim(0);
     long pages = 0, resident = 0;
     if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
@@ -129,6 +136,7 @@ private slots:
         auto *arrow = window.findChild<QWidget *>(QStringLiteral("Picture2"));
         auto *bar = window.findChild<QWidget *>(QStringLiteral("Line1"));
         auto *localTime = window.findChild<QLabel *>(QStringLiteral("Ortszeit"));
+        auto *plannerButton = window.findChild<QWidget *>(QStringLiteral("Zeitplaner"));
         const QList<QLineEdit *> readOuts
             = {window.findChild<QLineEdit *>(QStringLiteral("Text2")),
                window.findChild<QLineEdit *>(QStringLiteral("Text3")),
@@ -238,6 +246,33 @@ private slots:
                 if (pick(4))
                     QTest::keyClick(search, Qt::Key_Return);
                 QApplication::processEvents();
+            } else if (kind < 96) {
+                // The day planner: opened by its button or by P, an hour clicked or a key
+                // pressed in its table (an hour, the day's ends, a day, now), or closed.
+                did = QStringLiteral("planner");
+                if (pick(2))
+                    QTest::mouseClick(plannerButton, Qt::LeftButton);
+                else
+                    QTest::keyClick(map, Qt::Key_P);
+                auto *table = window.findChild<ui::PlannerTable *>();
+                QVERIFY(table);
+                const int step = pick(9);
+                if (step < 2 && table->model()->columnCount() > 0) {
+                    const QModelIndex hour = table->model()->index(
+                        pick(table->model()->rowCount()), pick(table->model()->columnCount()));
+                    table->scrollTo(hour);
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                      table->visualRect(hour).center());
+                    did += QStringLiteral(" click %1").arg(hour.column());
+                } else {
+                    const Qt::Key keys[]
+                        = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home, Qt::Key_End,
+                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_J};
+                    const Qt::Key key = step == 8 ? Qt::Key_Escape : keys[pick(7)];
+                    QTest::keyClick(table, key);
+                    did += QStringLiteral(" key %1").arg(key);
+                }
+                QApplication::processEvents();
             } else if (kind < 97) {
                 // A country with an outline or without one, at either edge of the map, too small
                 // to see or made of several; then the pointer rests somewhere on the map.
@@ -344,6 +379,15 @@ private slots:
             QVERIFY2(!held || localTime->text().isEmpty()
                          || localTime->text().startsWith(QStringLiteral("Ortszeit für ")),
                      where);
+            // The planner shows the viewer's day of the shown instant, and frames its hour.
+            if (window.findChild<ui::PlannerTable *>()) {
+                const planner::DayPlan &plan = window.model().dayPlan();
+                QVERIFY2(plan.shownColumn() >= 0 || !window.model().localTime().isStarted(), where);
+                // A day of some 24 hours; in history, where a zone moved to another offset, one
+                // of as many more as it moved (Kiritimati's 31 December 1900 had 24:10:40).
+                QVERIFY2(plan.columnCount() >= 22 && plan.columnCount() <= 48, where);
+                QVERIFY2(plan.rowCount() >= 1, where);
+            }
             // Suggestions only while the list is empty.
             QVERIFY2(list->count() == 0 || list->accessibleDescription().isEmpty(), where);
             // Nothing lit and no ring while the details panel shows "?", and nothing of today

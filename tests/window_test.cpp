@@ -3,8 +3,11 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "flag_pixels.h"
+#include "planner/day_plan.h"
 #include "window/local_time_label.h"
 #include "window/main_window.h"
+#include "window/planner_table.h"
+#include "window/planner_window.h"
 #include "window/result_list_widget.h"
 #include "window/text_box_widget.h"
 #include "window_fixture.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -357,7 +361,7 @@ private slots:
         QCOMPARE(readout->text(), u"Ortszeit: Mi. 19:17"_s);
     }
 
-    void localTimeIsTheLastStopOfTheKeyboard()
+    void localTimeAndThePlannerAreTheLastStopsOfTheKeyboard()
     {
         open();
         QLabel *readout = widget<QLabel>("Ortszeit");
@@ -372,8 +376,12 @@ private slots:
         // The focus frame leaves the text whole: each of its pixels is drawn the same without
         // the focus, its last digit at the right edge too.
         const QImage focused = readout->grab().toImage();
+        // Then the button that opens the day planner, and round to the start again.
         QTest::keyClick(readout, Qt::Key_Tab);
-        QVERIFY(edit("Text1")->hasFocus()); // round to the start again
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Zeitplaner"_s);
+        QCOMPARE(accessibleName(QApplication::focusWidget()), u"Zeitplaner"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(edit("Text1")->hasFocus());
         const QImage plain = readout->grab().toImage();
         const QRgb background = plain.pixel(0, 0);
         int textPixels = 0;
@@ -545,6 +553,74 @@ private slots:
         QCOMPARE(localTime->fullText(), u"Ortszeit für Fr. 15:00 hier: Fr. 23:00"_s);
         QTest::mouseClick(localTime, Qt::LeftButton);
         QCOMPARE(localTime->fullText(), u"Ortszeit: So. 21:54"_s);
+    }
+
+    void theDayPlannerOpensHoldsTheHourAndFollows()
+    {
+        // Wednesday 16 December 2026, 12:30 in Berlin; Jamaica shown.
+        const QDateTime now(QDate(2026, 12, 16), QTime(11, 30), Qt::UTC);
+        open(u"jamaica"_s, [now] { return now; });
+        QTRY_VERIFY(m_window->model().localTime().isStarted());
+        QVERIFY(!m_window->findChild<ui::PlannerWindow *>()); // nothing of it before it opens
+        auto *button = widget<QPushButton>("Zeitplaner");
+        QCOMPARE(button->text(), u"Zeitplaner"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *planner = m_window->findChild<ui::PlannerWindow *>();
+        QVERIFY(planner && planner->isVisible());
+        QVERIFY(planner->isWindow());
+        QCOMPARE(planner->windowTitle(), u"Zeitplaner – Orbisco"_s);
+        // P where J works opens the same one again.
+        map()->setFocus();
+        QTest::keyClick(map(), Qt::Key_P);
+        QCOMPARE(m_window->findChildren<ui::PlannerWindow *>().size(), 1);
+        auto *together = planner->findChild<QLabel *>(u"Gemeinsam"_s);
+        QCOMPARE(together->text(),
+                 u"Gemeinsame Arbeitszeit: 15:00–17:00 hier (09:00–11:00 in America/Jamaica)"_s);
+
+        // Screen readers find its rows, columns and each cell's description.
+        auto *table = planner->findChild<ui::PlannerTable *>();
+        QAccessibleTableInterface *cells
+            = QAccessible::queryAccessibleInterface(table)->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 2);
+        QCOMPARE(cells->columnCount(), 24);
+        QCOMPARE(cells->cellAt(1, 16)->text(QAccessible::Description),
+                 u"Mi. 16.12., 10:00 in America/Jamaica, Arbeitszeit"_s);
+
+        // A click on an hour holds the shown instant there, the minutes kept: the main window
+        // shows it at once; Right an hour later.
+        auto *localTime = widget<ui::LocalTimeLabel>("Ortszeit");
+        table->scrollTo(table->model()->index(0, 15));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(0, 15)).center());
+        QCOMPARE(localTime->fullText(), u"Ortszeit für Mi. 15:30 hier: Mi. 09:30"_s);
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(localTime->fullText(), u"Ortszeit für Mi. 16:30 hier: Mi. 10:30"_s);
+        // It follows the shown country.
+        m_form->Text1.setText(u"japan"_s);
+        QCOMPARE(table->model()->headerData(1, Qt::Vertical).toString(), u"UTC+09:00 Asia/Tokyo"_s);
+        // J comes back to now; Escape closes the planner alone, the main window's ends the
+        // program.
+        QTest::keyClick(table, Qt::Key_J);
+        QCOMPARE(localTime->fullText(), u"Ortszeit: Mi. 20:30"_s);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!planner->isVisible());
+        QVERIFY(!m_form->hasEnded());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(planner->isVisible());
+        m_window->close();
+        QVERIFY(!planner->isVisible());
+    }
+
+    void thePlannersHoursAreToldApartInGrey()
+    {
+        // Dark, middling, light: three colours a reader without colour tells apart.
+        const auto grey = [](int hour) { return qGray(ui::PlannerTable::colourOf(hour).rgb()); };
+        const int working = grey(int(planner::DayPlan::Hour::Working));
+        const int edge = grey(int(planner::DayPlan::Hour::Edge));
+        const int free = grey(int(planner::DayPlan::Hour::Free));
+        QVERIFY2(edge - working >= 60 && free - edge >= 40,
+                 qPrintable(u"%1 %2 %3"_s.arg(working).arg(edge).arg(free)));
     }
 
     void staleReadOutsAreMarkedAndExplained()

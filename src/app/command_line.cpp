@@ -54,6 +54,7 @@ QString usageText()
         "                 später oder früher, mit Umschalt einen Tag; bis zu einem Jahr. Das\n"
         "                 Mausrad über der Karte tut dasselbe.\n"
         "  J              zeigt wieder die Zeit jetzt, ebenso ein Klick auf die Ortszeit.\n"
+        "  P              öffnet auf der Karte und in der Ortszeit den Zeitplaner.\n"
         "  Links, Rechts, Pos1, Ende\n"
         "                 wählen auf der Karte eine Zeitzone; Leertaste oder Eingabe listet\n"
         "                 ihre Länder.\n"

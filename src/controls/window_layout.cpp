@@ -47,11 +47,14 @@ const std::array<ControlLayout, 19> kControls = {{
     {u"Languages", ComboBox, 8640, 3240, 975, 315, false, u"Languages", 8},
 }};
 
-// What the window adds where the design leaves room: the local time, in the free band under the
-// result list (right of the counter, left of the list's right edge, below the list and above the
-// highest the arrow ever stands), in the counter's font, last in the tab order.
-const std::array<ControlLayout, 1> kAdditions = {{
-    named({u"Ortszeit", Label, 1110, 2340, 2625, 255, true, u"", 19, kCounterFont}, u"Ortszeit"),
+// What the window adds where the design leaves room, in the free band under the result list (right
+// of the counter, left of the list's right edge, below the list and above the highest the arrow
+// ever stands), in the counter's font, last in the tab order: a small button that opens the day
+// planner, and the local time.
+const std::array<ControlLayout, 2> kAdditions = {{
+    named({u"Zeitplaner", Button, 1110, 2340, 825, 255, true, u"Zeitplaner", 20, kCounterFont},
+          u"Zeitplaner", u"Öffnet den Zeitplaner (P)"),
+    named({u"Ortszeit", Label, 1950, 2340, 1785, 255, true, u"", 19, kCounterFont}, u"Ortszeit"),
 }};
 
 const WindowLayout kWindow{u"Orbisco 1.0", 9510, 8385, {u"Arial", 8, false}};

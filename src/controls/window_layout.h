@@ -8,7 +8,7 @@
 
 namespace orbisco::ui {
 
-enum class ControlKind { TextBox, ListBox, ComboBox, Label, PictureBox };
+enum class ControlKind { TextBox, ListBox, ComboBox, Label, PictureBox, Button };
 
 struct FontSpec
 {

@@ -49,10 +49,10 @@ QString changeLine(const OffsetFacts &offset)
     const ClockChange &change = *offset.change;
     // The clock's reading just before the change.
     const QDateTime before = change.atUtc.toUTC().addSecs(change.offsetBefore);
-    QString text = QStringLiteral("Umstellung am %1 um %2 auf UTC%3")
-                       .arg(german().toString(before.date(), QStringLiteral("ddd dd.MM.yyyy")),
-                            before.time().toString(QStringLiteral("HH:mm")),
-                            writtenOffset(change.offsetAfter, OffsetForm::HoursAndMinutes));
+    QString text
+        = QStringLiteral("Umstellung am %1 um %2 auf UTC%3")
+              .arg(dayDateAndYear(before.date()), before.time().toString(QStringLiteral("HH:mm")),
+                   writtenOffset(change.offsetAfter, OffsetForm::HoursAndMinutes));
     if (change.summerTime)
         text += QStringLiteral(", Sommerzeit");
     if (offset.changingZone != offset.zone.time.zone.id())
@@ -82,6 +82,11 @@ QString dayAndTime(const QDateTime &local)
 QString dayAndDate(QDate date)
 {
     return german().toString(date, u"ddd dd.MM.");
+}
+
+QString dayDateAndYear(QDate date)
+{
+    return german().toString(date, u"ddd dd.MM.yyyy");
 }
 
 QString comparisonText(const Compared &compared)

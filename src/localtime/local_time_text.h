@@ -16,9 +16,11 @@ namespace orbisco::localtime {
 // What the local-time read-out says, in German, of a country's time at one instant: the words
 // for what country_clock.h has looked up.
 
-// A local time as the read-outs write it, "Fr. 17:30", and a day, "Fr. 18.12.".
+// A local time as the read-outs write it, "Fr. 17:30", and a day, "Fr. 18.12.", with its year
+// "Fr. 18.12.2026".
 QString dayAndTime(const QDateTime &local);
 QString dayAndDate(QDate date);
+QString dayDateAndYear(QDate date);
 
 // How a zone's clock stands to the viewer's: "(morgen, 8 Std. später als hier)",
 // "(30 Min. früher als hier)", "(gleiche Zeit wie hier)"; to the nearest minute.

@@ -53,8 +53,9 @@ public:
     // does; a step beyond a year either way from now does nothing. True if it moved.
     bool shiftBy(int hours);
     // Holds the shown instant at `instant`, up to a year either way from now, and tells of it;
-    // true if it holds it there.
+    // true if it holds it there. Whether an instant is within that reach.
     bool hold(const QDateTime &instant);
+    bool withinReach(const QDateTime &instant) const;
     // Back to the real instant, turning with the minutes; true if it was shifted or held.
     bool unshift();
 
@@ -69,8 +70,6 @@ signals:
     void ticked(const orbisco::ShownTime &time);
 
 private:
-    bool withinReach(const QDateTime &instant) const;
-
     Clock m_clock;
     QTimer m_timer;
 

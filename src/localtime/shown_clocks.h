@@ -29,6 +29,7 @@ public:
     // Where the zones come from, and the viewer's own.
     ZoneDirectory &directory() { return m_directory; }
     ViewerZone &viewer() { return m_viewer; }
+    Weekends &weekends() { return m_weekends; }
 
 private:
     struct Key

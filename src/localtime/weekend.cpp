@@ -46,17 +46,25 @@ std::optional<WeekData> weekDataOf(const QByteArray &region)
 
 } // namespace
 
+WeekDays WeekDays::ofWorld()
+{
+    return ofKey("001").value_or(WeekDays());
+}
+
 WeekDays WeekDays::ofRegion(QStringView code)
 {
     if (!isCapitalCode(code, 2))
         return {};
-    // Where the data name no week of the region's own, the world's ("001"), as ICU's calendar
-    // takes it.
-    std::optional<WeekData> data = weekDataOf(code.toLatin1());
+    // Where the data name no week of the region's own, the world's, as ICU's calendar takes it.
+    const std::optional<WeekDays> week = ofKey(code.toLatin1());
+    return week ? *week : ofWorld();
+}
+
+std::optional<WeekDays> WeekDays::ofKey(const QByteArray &key)
+{
+    const std::optional<WeekData> data = weekDataOf(key);
     if (!data)
-        data = weekDataOf("001");
-    if (!data)
-        return {};
+        return std::nullopt;
     // Each day as ICU's calendar sorts it, from the weekend's first and last day.
     WeekDays week;
     const auto inWeekend = [&data](int day) {

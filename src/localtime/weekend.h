@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace orbisco::localtime {
 
@@ -20,6 +21,8 @@ public:
     // The weekend of a region ("SA"); the world's where the data have none of the region's own;
     // where ICU's data cannot be read, none, never a wrong one.
     static WeekDays ofRegion(QStringView code);
+    // The world's, as the CLDR gives it for no region in particular.
+    static WeekDays ofWorld();
 
     // Whether a local time there falls on the weekend: on a weekend day, or on the day a weekend
     // starts or ends, after its start or before its end.
@@ -28,6 +31,9 @@ public:
     bool operator==(const WeekDays &) const = default;
 
 private:
+    // The week of the week data's entry `key` ("SA", or "001" for the world's); none without one.
+    static std::optional<WeekDays> ofKey(const QByteArray &key);
+
     enum class Kind : unsigned char { Workday, Weekend, Starts, Ends };
     struct Day
     {

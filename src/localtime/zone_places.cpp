@@ -120,6 +120,15 @@ QList<QByteArray> ZonePlaces::zonesOf(QByteArrayView code) const
     return zones;
 }
 
+QString ZonePlaces::countryOf(QByteArrayView zoneId) const
+{
+    for (const auto &[filedUnder, zone] : m_zones) {
+        if (zone == zoneId)
+            return QString::fromLatin1(filedUnder.data(), qsizetype(filedUnder.size()));
+    }
+    return {};
+}
+
 std::optional<geo::GeoPoint> ZonePlaces::place(const QByteArray &zoneId) const
 {
     const auto found = m_places.constFind(zoneId);

@@ -47,6 +47,8 @@ public:
     // The zones filed under a two-letter code, sorted by id; a zone counts even where its place
     // is malformed.
     QList<QByteArray> zonesOf(QByteArrayView code) const;
+    // The two-letter code a zone is filed under; empty for a zone zone.tab does not list.
+    QString countryOf(QByteArrayView zoneId) const;
 
 private:
     QHash<QByteArray, geo::GeoPoint> m_places;

@@ -19,6 +19,11 @@ std::optional<ClockKey> clockKey(int qtKey, bool shift)
     }
 }
 
+bool opensDayPlan(int qtKey)
+{
+    return qtKey == Qt::Key_P;
+}
+
 int WheelSteps::hoursFor(QPoint angleDelta, bool shift)
 {
     constexpr int kNotch = 120;

@@ -19,6 +19,8 @@ struct ClockKey
     bool backToNow = false;
 };
 std::optional<ClockKey> clockKey(int qtKey, bool shift);
+// Where the shown time's keys are, P ("Planer") opens the day planner.
+bool opensDayPlan(int qtKey);
 
 // The wheel's turns in hours: a notch (120 eighths of a degree) an hour, up later, down
 // earlier, with Shift a day; a touchpad's small steps add up to notches. The wheel's turn is its

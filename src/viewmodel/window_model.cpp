@@ -182,8 +182,25 @@ bool WindowModel::takeFirstHint()
     return true;
 }
 
+planner::DayPlan &WindowModel::dayPlan()
+{
+    if (!m_dayPlan) {
+        m_dayPlan = std::make_unique<planner::DayPlan>(m_clock, *m_clocks);
+        m_dayPlan->showCountry(m_form.shownCountry());
+        connect(&m_form, &Form1::countryShown, m_dayPlan.get(), &planner::DayPlan::showCountry);
+        connect(&m_clock, &localtime::MinuteClock::ticked, m_dayPlan.get(),
+                &planner::DayPlan::showTime);
+        m_dayPlan->showTime(m_clock.shownTime());
+    }
+    return *m_dayPlan;
+}
+
 bool WindowModel::timeKey(int qtKey, bool shift)
 {
+    if (opensDayPlan(qtKey)) {
+        emit dayPlanWanted();
+        return true;
+    }
     const std::optional<ClockKey> key = clockKey(qtKey, shift);
     if (!key)
         return false;

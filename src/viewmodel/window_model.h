@@ -9,6 +9,7 @@
 #include "followers/offset_readout.h"
 #include "localtime/minute_clock.h"
 #include "map/map_model.h"
+#include "planner/day_plan.h"
 #include "search/german_search.h"
 #include "typedtime/time_lines.h"
 #include "typedtime/typed_time.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace orbisco::viewmodel {
@@ -78,6 +80,9 @@ public:
     const followers::LocalTimeReadout &localTime() const { return m_localTime; }
     followers::CountryOnMap &countryOnMap() { return m_countryOnMap; }
     map::MapModel &map() { return m_map; }
+    // The day planner, made when first asked for (its window opens), following the clock and the
+    // shown country from then on.
+    planner::DayPlan &dayPlan();
 
     // Start-up: the window has been painted for the first time. Only then does the clock start,
     // and with it every look into the zones, the sun, ICU's data and the outlines; and a query
@@ -106,6 +111,7 @@ public:
 
     // A key with the focus on the map: the shown time's keys, then the map's own; true if it was
     // one of them. A key on the local time's read-out: the shown time's keys; true if it was one.
+    // Where the shown time's keys are, P asks for the day planner.
     // A turn of the wheel over the map, in eighths of a degree. A click on the local time: back
     // to now, true if it was shifted.
     bool mapKey(int qtKey, bool shift);
@@ -117,6 +123,8 @@ signals:
     void hintsChanged(const orbisco::viewmodel::ListHints &hints);
     // What the check beside the box of a field says has changed.
     void checkChanged(int field);
+    // P was pressed where the shown time's keys are: the day planner is wanted.
+    void dayPlanWanted();
 
 private:
     bool timeKey(int qtKey, bool shift);
@@ -139,6 +147,7 @@ private:
     std::vector<search::Suggestion> m_suggestions;
     typedtime::TimeLines m_timeLines;
     ListHints m_hints;
+    std::unique_ptr<planner::DayPlan> m_dayPlan;
     WheelSteps m_wheel;
     bool m_started = false;
 };

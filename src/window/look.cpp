@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "window/packed_image.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImageReader>
 #include <QPainter>
@@ -53,6 +54,8 @@ void applyLook(QWidget *widget, const ControlLayout &layout)
         widget->setFont(toQFont(layout.font));
     if (!layout.toolTip.isEmpty())
         widget->setToolTip(layout.toolTip.toString());
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(layout.text.toString());
     if (layout.background) {
         // A fixed background keeps the dark text it was chosen for: a dark colour scheme's light
         // text would be unreadable on it. Selections keep the scheme's colours.

@@ -8,6 +8,7 @@
 #include "window/look.h"
 #include "window/map_widget.h"
 #include "window/panel_cache_style.h"
+#include "window/planner_button.h"
 #include "window/result_list_widget.h"
 #include "window/text_box_widget.h"
 #include "window/zone_bar_widget.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(Form1 &form, const localtime::MinuteClock::Clock &clock,
 
     addMap();
     addLocalTime();
+    new PlannerButton(m_model, controlLayout(u"Zeitplaner"), this);
     bindChecks();
     setTabOrder();
     new KeyPreview(this, form);
