@@ -38,6 +38,9 @@ trap report_times EXIT
 stage "Installing what is missing"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The holidays' generator needs Node.js and npm: Debian's, unless the machine has them already
+# (from another source, whose nodejs brings its own npm).
+command -v node >/dev/null && command -v npm >/dev/null || ensure_packages nodejs npm
 export DBUS_SESSION_BUS_ADDRESS=disabled: # the tests need no session bus; start none
 
 stage "1. Formatting"

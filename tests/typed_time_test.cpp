@@ -33,7 +33,7 @@ TimeLines linesOf(const QString &text, const QString &code, const char *viewer =
     const std::optional<TypedTime> typed = reader.read(text, zones);
     if (!typed)
         return {};
-    return timeLines(*typed, {kNow, QTimeZone(viewer), code, zones, 366 * 24 * 3600, {}});
+    return timeLines(*typed, {kNow, QTimeZone(viewer), {}, code, zones, 366 * 24 * 3600});
 }
 
 QStringList textsOf(const TimeLines &lines)

@@ -1,5 +1,7 @@
 #include "localtime/country_clock.h"
 
+#include "holidays/holidays.h"
+
 #include <algorithm>
 
 namespace orbisco::localtime {
@@ -7,8 +9,15 @@ namespace orbisco::localtime {
 ZoneFacts zoneFactsAt(const ZoneTime &time, const std::optional<geo::GeoPoint> &place,
                       const QDateTime &instant, SunDays &days, const Viewpoint &viewpoint)
 {
-    ZoneFacts facts{time, place, sun::DayState::Day,
-                    {},   {},    viewpoint.weekend.isWeekend(time.local)};
+    ZoneFacts facts{time,
+                    place,
+                    sun::DayState::Day,
+                    {},
+                    {},
+                    viewpoint.weekend.isWeekend(time.local),
+                    viewpoint.holidays.isEmpty()
+                        ? std::nullopt
+                        : holidays::holidaysOn(viewpoint.holidays, time.local)};
     if (viewpoint.here)
         facts.compared = compared(time, *viewpoint.here);
     if (place) {
@@ -25,6 +34,7 @@ CountryClock countryClockAt(const QString &code, QStringView builtInOffset,
     CountryClock clock;
     clock.code = code;
     clock.here = viewpoint.here;
+    clock.holidaysLookedUp = !viewpoint.holidays.isEmpty();
     if (clock.here && !clock.here->zoneId.isEmpty())
         clock.herePlace = places.place(clock.here->zoneId);
     clock.builtInText = builtInOffset.toString();

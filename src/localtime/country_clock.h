@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTimeZone>
 
@@ -31,14 +32,17 @@ struct ZoneFacts
     sun::SunEvents sunDay; // at the place on the zone's own date; invalid without a place
     std::optional<Compared> compared; // with the viewer's clock; none without a viewer
     bool weekend = false;             // the zone's local day is a weekend day of the country
+    // The public holidays of the zone's local day there; none without data.
+    std::optional<QStringList> holidays;
 };
 
 // What each zone's time is set against: the viewer's own time at the instant, and the weekend
-// of the country.
+// and the public holidays of the country (by its code; none looked up for an empty one).
 struct Viewpoint
 {
     std::optional<Here> here;
     WeekDays weekend;
+    QString holidays;
 };
 
 // One of the country's offsets now.
@@ -73,6 +77,8 @@ struct CountryClock
     std::vector<ZoneFacts> zones;     // every zone that can say its time, in the zones' order
     std::vector<OffsetFacts> offsets; // one per distinct offset now, westmost first
     std::vector<BuiltInFacts> builtIn;
+    // Whether the zones' holidays were looked up (with the country's code in the viewpoint).
+    bool holidaysLookedUp = false;
     // The viewer's time, and where the viewer's zone lies (from zone.tab), whatever the state.
     std::optional<Here> here;
     std::optional<geo::GeoPoint> herePlace;

@@ -2,6 +2,7 @@
 
 #include "data/builtin_data.h"
 #include "data/utc_offset.h"
+#include "holidays/holidays.h"
 #include "sun/sun.h"
 
 #include <QLocale>
@@ -119,6 +120,8 @@ QString zoneLine(const ZoneFacts &zone)
         line += QStringLiteral(", Sommerzeit");
     if (zone.weekend)
         line += QStringLiteral(", Wochenende");
+    if (zone.holidays && !zone.holidays->isEmpty())
+        line += QStringLiteral(", Feiertag (%1)").arg(zone.holidays->join(QStringLiteral(", ")));
     if (zone.place)
         line += QStringLiteral(", ") + sunText(zone);
     return line;
@@ -178,6 +181,16 @@ Readout countryReadout(const CountryClock &clock)
     for (const BuiltInFacts &value : clock.builtIn) {
         if (!value.usedThisYear)
             lines.append(differs(value));
+    }
+    // Where the holidays are not known, so, once: of the country, or of the year shown.
+    if (clock.holidaysLookedUp) {
+        const auto withoutData = std::ranges::find_if(
+            clock.zones, [](const ZoneFacts &zone) { return !zone.holidays; });
+        if (!holidays::covers(clock.code))
+            lines.append(holidays::noDataText(clock.code));
+        else if (withoutData != clock.zones.end())
+            lines.append(
+                holidays::noDataText(QString::number(withoutData->time.local.date().year())));
     }
     readout.details = lines.join(u'\n');
     return readout;

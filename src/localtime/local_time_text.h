@@ -28,7 +28,8 @@ QString comparisonText(const Compared &compared);
 
 // What a zone's line says of it: "Europe/Berlin: Mi. 15:37, Tag, Sonnenaufgang 08:05,
 // Sonnenuntergang 15:53"; right after the time how it stands to the viewer's, then "Sommerzeit"
-// and "Wochenende" where they apply; without a place, no sun.
+// and "Wochenende" and "Feiertag (Unabhängigkeitstag (Ersatztag))" where they apply; without a
+// place, no sun.
 QString zoneLine(const ZoneFacts &zone);
 
 // What the local-time read-out shows for the country the details panel shows.
@@ -41,7 +42,8 @@ struct Readout
     // time, marked "Sommerzeit" where that applies, each followed by the next change of offset
     // of its zones within a year ("Umstellung am So. 28.03.2027 um 02:00 auf UTC+02:00,
     // Sommerzeit"), and a line for each value of the built-in offset that none of the
-    // country's zones uses this year. Or why there is no time. Headed by the viewer's own time,
+    // country's zones uses this year; last, where the holidays are not known, "Feiertage:
+    // keine Angaben für NP." Or why there is no time. Headed by the viewer's own time,
     // "Hier (Europe/Berlin): Fr. 17:30", where there is a time to compare with it.
     QString details;
 

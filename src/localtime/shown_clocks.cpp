@@ -15,7 +15,7 @@ const CountryClock &ShownClocks::at(const ShownCountry &country, const QDateTime
     static const QList<QTimeZone> kNoZones;
     const QList<QTimeZone> &zones
         = country.code.isEmpty() ? kNoZones : m_directory.zones(country.code);
-    Viewpoint viewpoint{m_viewer.at(instant), {}};
+    Viewpoint viewpoint{m_viewer.at(instant), {}, country.code};
     if (!country.code.isEmpty())
         viewpoint.weekend = m_weekends.of(country.code);
     m_clock = countryClockAt(country.code, country.offset, zones, instant, m_directory.places(),

@@ -1,6 +1,7 @@
 #include "planner/day_plan.h"
 
 #include "data/utc_offset.h"
+#include "holidays/holidays.h"
 #include "localtime/country_time.h"
 #include "localtime/local_time_text.h"
 
@@ -22,6 +23,16 @@ QString offsetName(int seconds)
     return QStringLiteral("UTC") + writtenOffset(seconds, OffsetForm::HoursAndMinutes);
 }
 
+// What screen readers hear of a row: its name, and where the holidays of its country are not
+// known, so.
+template <typename Row>
+QString described(const Row &row)
+{
+    if (row.code.isEmpty() || holidays::covers(row.code))
+        return row.name;
+    return row.name + QStringLiteral(". ") + holidays::noDataText(row.code);
+}
+
 QString hourName(DayPlan::Hour hour)
 {
     switch (hour) {
@@ -37,12 +48,10 @@ QString hourName(DayPlan::Hour hour)
 
 } // namespace
 
-DayPlan::DayPlan(localtime::MinuteClock &clock, localtime::ShownClocks &clocks, Holidays holidays,
-                 QObject *parent)
+DayPlan::DayPlan(localtime::MinuteClock &clock, localtime::ShownClocks &clocks, QObject *parent)
     : QAbstractTableModel(parent)
     , m_clock(clock)
     , m_clocks(clocks)
-    , m_holidays(std::move(holidays))
 {}
 
 void DayPlan::showCountry(const ShownCountry &country)
@@ -100,7 +109,7 @@ void DayPlan::rebuild()
         hereRow.code = m_clocks.directory().places().countryOf(here->zoneId);
     hereRow.weekend = hereRow.code.isEmpty() ? localtime::WeekDays::ofWorld()
                                              : m_clocks.weekends().of(hereRow.code);
-    hereRow.description = hereRow.name;
+    hereRow.description = described(hereRow);
     m_rows.push_back(hereRow);
 
     // The viewer's day, an hour a column from its first instant to the next day's.
@@ -142,7 +151,7 @@ void DayPlan::rebuild()
             row.weekend = m_clocks.weekends().of(m_country.code);
             row.name
                 = offsetName(offset.offsetSeconds) + u' ' + QString::fromLatin1(offset.zone.id());
-            row.description = row.name;
+            row.description = described(row);
             m_rows.push_back(std::move(row));
         }
     }
@@ -208,7 +217,9 @@ DayPlan::Cell DayPlan::cellAt(const Row &row, const QDateTime &start) const
             = time.toString(time.minute() == 0 ? QStringLiteral("HH") : QStringLiteral("HH:mm"));
 
     const bool weekend = row.weekend.isWeekend(local);
-    const QString holiday = m_holidays ? m_holidays(row.code, local.date()) : QString();
+    const std::optional<QStringList> names
+        = row.code.isEmpty() ? std::nullopt : holidays::holidaysOn(row.code, local);
+    const QString holiday = names ? names->join(QStringLiteral(", ")) : QString();
     if (!weekend && holiday.isEmpty()) {
         // Working time where the whole hour lies in the working day; its edge where the hour
         // reaches into the two hours either side.

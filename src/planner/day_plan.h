@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +21,8 @@ namespace orbisco::planner {
 // then each UTC offset of the shown country, each row's hours in its own zone. Each cell says the
 // local time there at the start of its hour ("23", "14:30", and at a local midnight the new day,
 // "Sa. 19.12."), what the hour is there (working time, its edges, or free, by the working day
-// and the country's weekend from the CLDR's week data), a change of the clocks inside it, and
+// and the country's weekend from the CLDR's week data and its public holidays), a change of the
+// clocks inside it, and
 // all of it for screen readers ("Fr. 18.12., 16:00 in Asia/Tokyo, Arbeitszeit"). The hours
 // that are working time in every row are said in one line. The column of the shown instant
 // follows the window's clock; a column, a key or a day step holds the shown instant there.
@@ -39,12 +39,9 @@ public:
         ShownRole,                   // whether the cell's column holds the shown instant
     };
 
-    // Whether a country's local day is a public holiday there, and its name; empty for none.
-    using Holidays = std::function<QString(const QString &code, QDate date)>;
-
     // clock: the window's clock, whose shown instant the plan follows and holds; clocks: the
     // countries' zones, the viewer's own, and the weekends.
-    DayPlan(localtime::MinuteClock &clock, localtime::ShownClocks &clocks, Holidays holidays = {},
+    DayPlan(localtime::MinuteClock &clock, localtime::ShownClocks &clocks,
             QObject *parent = nullptr);
 
     void showCountry(const ShownCountry &country);
@@ -111,7 +108,6 @@ private:
 
     localtime::MinuteClock &m_clock;
     localtime::ShownClocks &m_clocks;
-    Holidays m_holidays;
     ShownCountry m_country;
     ShownTime m_time;
     QDate m_day;

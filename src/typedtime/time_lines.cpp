@@ -1,6 +1,7 @@
 #include "typedtime/time_lines.h"
 
 #include "data/utc_offset.h"
+#include "holidays/holidays.h"
 #include "localtime/country_time.h"
 #include "localtime/local_time_text.h"
 
@@ -106,29 +107,32 @@ public:
     {}
 
     // The shown country's time at an instant, "Fr. 23:00", or its earliest to its latest, "Fr.
-    // 04:00 bis Fr. 09:00"; with ", Feiertag" where that day is a holiday in one of its zones.
+    // 04:00 bis Fr. 09:00".
     QString thereAt(const QDateTime &instant) const
     {
         const localtime::CountryTime time = localtime::countryTimeAt(m_sides.zones, instant);
         if (!time.known())
             return {};
-        const QDateTime &earliest = time.offsets.front().local;
-        const QDateTime &latest = time.offsets.back().local;
-        QString text = localtime::dayAndTime(earliest);
+        QString text = localtime::dayAndTime(time.offsets.front().local);
         if (time.offsets.size() > 1)
-            text += QStringLiteral(" bis ") + localtime::dayAndTime(latest);
-        const bool holiday
-            = std::ranges::any_of(time.zones, [this](const localtime::ZoneTime &zone) {
-                  return isHoliday(zone.zone, zone.local);
-              });
-        return holiday ? text + QStringLiteral(", Feiertag") : text;
+            text += QStringLiteral(" bis ") + localtime::dayAndTime(time.offsets.back().local);
+        return text;
     }
 
     QString hereAt(const QDateTime &instant) const
     {
-        const QDateTime local = instant.toTimeZone(*m_sides.here);
-        const QString text = localtime::dayAndTime(local);
-        return isHoliday(*m_sides.here, local) ? text + QStringLiteral(", Feiertag") : text;
+        return localtime::dayAndTime(instant.toTimeZone(*m_sides.here));
+    }
+
+    // Whether an instant falls on a public holiday of the viewer's, or of the shown country's
+    // in any of its zones.
+    bool onAHoliday(const QDateTime &instant) const
+    {
+        if (m_sides.here && isHoliday(m_sides.hereCode, instant.toTimeZone(*m_sides.here)))
+            return true;
+        return std::ranges::any_of(m_sides.zones, [&](const QTimeZone &zone) {
+            return isHoliday(m_sides.code, instant.toTimeZone(zone));
+        });
     }
 
     // What the other side shows at an instant read on a clock: "dort Fr. 23:00", "hier Fr.
@@ -182,9 +186,12 @@ public:
     }
 
 private:
-    bool isHoliday(const QTimeZone &zone, const QDateTime &local) const
+    static bool isHoliday(const QString &code, const QDateTime &local)
     {
-        return m_sides.isHoliday && m_sides.isHoliday(zone.id(), local);
+        if (code.isEmpty())
+            return false;
+        const std::optional<QStringList> names = holidays::holidaysOn(code, local);
+        return names && !names->isEmpty();
     }
 
     void add(TimeLines &lines, const QDateTime &instant, const QString &read,
@@ -195,9 +202,12 @@ private:
             lines.note = QStringLiteral("Nur bis ein Jahr vor oder nach jetzt.");
             return;
         }
-        if (lines.lines.size() < kMostLines)
-            lines.lines.push_back(
-                {read + QStringLiteral(" – ") + otherSide(clock, instant), instant});
+        if (lines.lines.size() >= kMostLines)
+            return;
+        QString line = read + QStringLiteral(" – ") + otherSide(clock, instant);
+        if (onAHoliday(instant))
+            line += QStringLiteral(", Feiertag");
+        lines.lines.push_back({line, instant});
     }
 
     const Sides &m_sides;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,8 @@ namespace orbisco::typedtime {
 // side named, as that side's alone ("dort": each of the country's offsets). A time the viewer's
 // or a zone's clock skips in a change says so and takes the same time after the change ("So.
 // 28.03., 02:30 hier gibt es nicht (Umstellung auf Sommerzeit), also 03:30 – …"); one it passes
-// twice gives two lines, "…, 02:30 hier, Sommerzeit – …" and "…, 02:30 hier, Normalzeit – …".
+// twice gives two lines, "…, 02:30 hier, Sommerzeit – …" and "…, 02:30 hier, Normalzeit – …". A
+// reading whose day is a public holiday on either side says so last: "…, Feiertag".
 struct TimeLine
 {
     QString text;
@@ -41,17 +41,17 @@ struct TimeLines
 inline constexpr size_t kMostLines = 8;
 
 // What a typed time is read against: the instant now, the viewer's zone ("hier"; none where
-// there is no viewer's time at all, and a zone of its offset where only that is known), the
-// shown country ("" for "?") and its zones, how far from now the clock can show an instant, and
-// whether a zone's local day is a public holiday there (none: no holidays said).
+// there is no viewer's time at all, and a zone of its offset where only that is known) and the
+// country it lies in by zone.tab (whose holidays are the viewer's), the shown country ("" for
+// "?") and its zones, and how far from now the clock can show an instant.
 struct Sides
 {
     QDateTime now;
     std::optional<QTimeZone> here;
+    QString hereCode;
     QString code;
     QList<QTimeZone> zones;
     qint64 reachSeconds = 0;
-    std::function<bool(const QByteArray &zone, const QDateTime &local)> isHoliday;
 };
 
 TimeLines timeLines(const TypedTime &typed, const Sides &sides);

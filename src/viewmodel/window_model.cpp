@@ -119,13 +119,14 @@ void WindowModel::offer()
     if (const std::optional<typedtime::TypedTime> typed = m_timeReader.read(text, zones)) {
         const QDateTime now = m_clock.now();
         m_suggestions.clear();
-        m_timeLines = typedtime::timeLines(*typed,
-                                           {now,
-                                            clocks.viewer().clockAt(now),
-                                            code,
-                                            zones,
-                                            qint64(localtime::MinuteClock::kLongestShift) * 3600,
-                                            {}});
+        // The viewer's holidays are those of the country its zone lies in.
+        const std::optional<localtime::Here> here = clocks.viewer().at(now);
+        const QString hereCode
+            = here ? clocks.directory().places().countryOf(here->zoneId) : QString();
+        m_timeLines
+            = typedtime::timeLines(*typed,
+                                   {now, clocks.viewer().clockAt(now), hereCode, code, zones,
+                                    qint64(localtime::MinuteClock::kLongestShift) * 3600});
         hints.heading = QStringLiteral("Zeit:");
         for (const typedtime::TimeLine &line : m_timeLines.lines)
             hints.lines << line.text;

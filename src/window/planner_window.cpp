@@ -67,10 +67,10 @@ PlannerWindow::PlannerWindow(planner::DayPlan &plan, QWidget *parent)
     days->addWidget(m_day);
     days->addWidget(m_forward);
     days->addStretch();
-    using Hour = planner::DayPlan::Hour;
-    for (const auto &[hour, name] : {std::pair{Hour::Working, QStringLiteral("Arbeitszeit")},
-                                     std::pair{Hour::Edge, QStringLiteral("Randzeit")},
-                                     std::pair{Hour::Free, QStringLiteral("frei")}})
+    using enum planner::DayPlan::Hour;
+    for (const auto &[hour, name] :
+         {std::pair{Working, QStringLiteral("Arbeitszeit")},
+          std::pair{Edge, QStringLiteral("Randzeit")}, std::pair{Free, QStringLiteral("frei")}})
         days->addWidget(legendEntry(int(hour), name, this));
 
     // The working day: whole hours, the start before the end, which the boxes see to.

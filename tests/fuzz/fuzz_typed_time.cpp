@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(typed->now || typed->time || typed->hasDay());
     constexpr qint64 kReach = qint64(366) * 24 * 3600;
     const typedtime::TimeLines lines
-        = typedtime::timeLines(*typed, {now, here, code, zones, kReach, {}});
+        = typedtime::timeLines(*typed, {now, here, {}, code, zones, kReach});
     FUZZ_CHECK(lines.lines.size() <= typedtime::kMostLines);
     const QString description = typedtime::description(lines);
     for (const typedtime::TimeLine &line : lines.lines) {
