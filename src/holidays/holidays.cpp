@@ -9,7 +9,7 @@ namespace orbisco::holidays {
 
 namespace {
 
-constexpr qint64 kMinutesPerDay = 24 * 60;
+constexpr qint64 kMinutesPerDay = qint64(24) * 60;
 constexpr int kQuarter = 15; // minutes
 
 // A holiday as the table holds it: its start and end in minutes from the data's first day.
@@ -90,7 +90,7 @@ std::optional<QStringList> holidaysOn(QStringView code, QDate date, const QTimeZ
         return std::nullopt;
     const qint64 at = dataStart().secsTo(noon) / 60;
     // Those that start by noon, back as far as the longest lasts.
-    constexpr qint64 kLongest = 1023 * kQuarter;
+    constexpr qint64 kLongest = qint64(1023) * kQuarter;
     const auto after = std::ranges::upper_bound(
         holidays, at, {}, [](quint32 holiday) { return spanOf(holiday).start; });
     QStringList names;

@@ -13,7 +13,7 @@ namespace orbisco::planner {
 
 namespace {
 
-constexpr qint64 kMsecsPerHour = 3600 * 1000;
+constexpr qint64 kMsecsPerHour = qint64(3600) * 1000;
 // Hours: a day with a change of an hour has 25, and in history a zone's move to another offset
 // made a day of as many more (Sitka's 18 October 1867 came twice).
 constexpr int kLongestDay = 48;
@@ -118,8 +118,8 @@ void DayPlan::rebuild()
     QDateTime start = m_day.startOfDay(hereRow.zone);
     m_dayEnd = m_day.addDays(1).startOfDay(hereRow.zone);
     const qint64 length = start.secsTo(m_dayEnd);
-    if (!(start <= shown && shown < m_dayEnd) || length < 22 * 3600
-        || length > kLongestDay * 3600) {
+    if (!(start <= shown && shown < m_dayEnd) || length < qint64(22) * 3600
+        || length > qint64(kLongestDay) * 3600) {
         // Far back in history Qt's reading of a zone's data may say one thing of the day and
         // another of the instant (Kiritimati's 1 January 1901 comes out 14 hours long): a day
         // of 24 hours round the instant's local time then.

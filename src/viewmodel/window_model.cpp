@@ -151,7 +151,7 @@ void WindowModel::clearHints()
 {
     m_suggestions.clear();
     m_timeLines = {};
-    if (!m_hints.isEmpty() || !m_hints.heading.isEmpty()) {
+    if (m_hints != ListHints()) {
         m_hints = {};
         emit hintsChanged(m_hints);
     }
