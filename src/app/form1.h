@@ -18,6 +18,12 @@ namespace orbisco {
 //
 // Handlers never pass an error on: the ones marked noexcept absorb every failure inside them, so
 // a bad statement loses only itself and the rest of the handler still runs.
+//
+// Its methods live with the subsystem they belong to, each file including this header:
+// app/form1.cpp (start-up and Escape), data/record_table.cpp and data/country_index.cpp (the
+// records and the index), search/filter.cpp (the filter, the counter, the search box's handlers),
+// map/details.cpp (the list's click and the details panel), map/zone_marker.cpp (the marker and
+// the map's columns) and map/zone_listing.cpp (the map press and what it lists).
 class Form1 : public QObject
 {
     Q_OBJECT
@@ -37,12 +43,13 @@ public:
 
     // Marks zone's column on the map with the arrow and the bar; moves nothing for a zone that
     // has no column. Throws std::overflow_error when the map is too wide for a 16-bit column.
+    // (map/zone_marker.cpp)
     void SetZeitZone(qint16 zone);
     // Stores one "code;offset;currency;languages;alpha-3;capital" record in the next free row.
     // Throws std::invalid_argument for fewer than six fields and std::out_of_range when the table
     // is full; a rejected record writes nothing.
     void AddData(const QString &DataStr);
-    // Loads every built-in record, starting again from row 0.
+    // Loads every built-in record, starting again from row 0. (Both in data/record_table.cpp.)
     void InitMultipleData();
 
     // The record the details panel shows.
@@ -51,15 +58,18 @@ public:
     // The map's columns at the map's width now, as a press finds them: the zone whose column
     // takes a press x twips from the map's inner left edge, and where, in twips, a press lists
     // exactly that column. A map too wide for 16-bit columns has none: no zone, no middle.
+    // (map/zone_marker.cpp)
     std::optional<qint16> columnAt(float x) const noexcept;
     std::optional<float> columnMiddle(qint16 zone) const noexcept;
 
     // The codes a press on zone's column hands to the filter, in the order it hands them: every
-    // record whose offset lies in the zone. Changes nothing.
+    // record whose offset lies in the zone. Changes nothing. (This and the next, and the map
+    // press, in map/zone_listing.cpp.)
     QStringList zoneCodes(qint16 zone) const;
     // How many entries a press on zone's column lists. Changes nothing.
     qint16 zoneEntryCount(qint16 zone) const;
     // The zone whose column the arrow marks while it is shown; empty while it is hidden.
+    // (map/zone_marker.cpp)
     std::optional<qint16> markedZone() const;
 
     // The record's fields after its code, as the details panel shows them.
@@ -123,24 +133,30 @@ signals:
 private:
     using Row = std::array<QString, kTableColumns>;
 
+    // app/form1.cpp
     void Form_Load() noexcept;
     void Form_KeyDown(int KeyCode, int Shift);
     void End();
 
+    // data/country_index.cpp, data/record_table.cpp
     void FillCountryIndex();
     void loadRecords(std::span<const QStringView> records);
 
+    // search/filter.cpp
     void FilterCountries(const QString &SearchStr, bool ClearList) noexcept;
     void UpdateCounter();
     void Text1_Change();
     void Text1_GotFocus() noexcept;
 
+    // map/details.cpp
     void List1_Click() noexcept;
     void ShowCountry(const QString &code) noexcept;
     void showRecord(const Row &row) noexcept;
+    // map/zone_listing.cpp
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void ListZoneCountries(float X, float Y) noexcept;
-    // The width of a map column in twips; throws std::overflow_error beyond 16 bits.
+    // map/zone_marker.cpp: the width of a map column in twips; throws std::overflow_error
+    // beyond 16 bits.
     qint16 columnWidth() const;
 
     const QString m_commandLineText;
