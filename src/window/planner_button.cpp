@@ -14,6 +14,8 @@ PlannerButton::PlannerButton(viewmodel::WindowModel &model, const ControlLayout 
     , m_model(model)
 {
     applyLook(this, layout);
+    // Its one word is in the font itself: no fallback fonts looked up for it at start-up.
+    setFont(withoutFallbacks(font()));
     place(this, layout);
     setFlat(true);
     setFocusPolicy(Qt::StrongFocus);
