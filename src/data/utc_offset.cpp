@@ -83,4 +83,9 @@ QString writtenOffset(int seconds, OffsetForm form)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString utcName(int seconds, OffsetForm form)
+{
+    return QStringLiteral("UTC") + writtenOffset(seconds, form);
+}
+
 } // namespace orbisco

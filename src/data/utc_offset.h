@@ -23,5 +23,7 @@ std::optional<int> offsetSeconds(QStringView text);
 // hours and minutes ("+05:45", "-10:00", "+00:00").
 enum class OffsetForm { Hours, HoursAndMinutes };
 QString writtenOffset(int seconds, OffsetForm form);
+// The same as the name of the time it keeps: "UTC+05:45", "UTC+5".
+QString utcName(int seconds, OffsetForm form = OffsetForm::HoursAndMinutes);
 
 } // namespace orbisco

@@ -51,9 +51,9 @@ QString changeLine(const OffsetFacts &offset)
     // The clock's reading just before the change.
     const QDateTime before = change.atUtc.toUTC().addSecs(change.offsetBefore);
     QString text
-        = QStringLiteral("Umstellung am %1 um %2 auf UTC%3")
+        = QStringLiteral("Umstellung am %1 um %2 auf %3")
               .arg(dayDateAndYear(before.date()), before.time().toString(QStringLiteral("HH:mm")),
-                   writtenOffset(change.offsetAfter, OffsetForm::HoursAndMinutes));
+                   utcName(change.offsetAfter));
     if (change.summerTime)
         text += QStringLiteral(", Sommerzeit");
     if (offset.changingZone != offset.zone.time.zone.id())
@@ -173,7 +173,7 @@ Readout countryReadout(const CountryClock &clock)
             QStringLiteral("Hier (%1): %2").arg(clock.here->name, dayAndTime(clock.here->local)));
     }
     for (const OffsetFacts &offset : clock.offsets) {
-        lines.append(QStringLiteral("UTC%1 ").arg(written(offset)) + zoneLine(offset.zone));
+        lines.append(utcName(offset.zone.time.offsetSeconds) + u' ' + zoneLine(offset.zone));
         const QString change = changeLine(offset);
         if (!change.isEmpty())
             lines.append(change);

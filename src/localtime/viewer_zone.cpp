@@ -63,10 +63,7 @@ std::optional<Here> ViewerZone::at(const QDateTime &instant)
         return Here{QString::fromLatin1(m_zone->id()), m_zone->id(), local.offsetFromUtc(), local};
     if (!offsetKnown)
         return std::nullopt;
-    return Here{QStringLiteral("UTC") + writtenOffset(offset, OffsetForm::HoursAndMinutes),
-                {},
-                offset,
-                instant.toOffsetFromUtc(offset)};
+    return Here{utcName(offset), {}, offset, instant.toOffsetFromUtc(offset)};
 }
 
 } // namespace orbisco::localtime

@@ -11,7 +11,7 @@ namespace orbisco::map {
 
 QString zoneName(int zone)
 {
-    return QStringLiteral("UTC") + writtenOffset(zone * 3600, OffsetForm::Hours);
+    return utcName(zone * 3600, OffsetForm::Hours);
 }
 
 QString entryCountText(int count)

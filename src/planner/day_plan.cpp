@@ -18,11 +18,6 @@ constexpr qint64 kMsecsPerHour = qint64(3600) * 1000;
 // made a day of as many more (Sitka's 18 October 1867 came twice).
 constexpr int kLongestDay = 48;
 
-QString offsetName(int seconds)
-{
-    return QStringLiteral("UTC") + writtenOffset(seconds, OffsetForm::HoursAndMinutes);
-}
-
 // What screen readers hear of a row: its name, and where the holidays of its country are not
 // known, so.
 template <typename Row>
@@ -149,8 +144,7 @@ void DayPlan::rebuild()
             row.zone = offset.zone;
             row.code = m_country.code;
             row.weekend = m_clocks.weekends().of(m_country.code);
-            row.name
-                = offsetName(offset.offsetSeconds) + u' ' + QString::fromLatin1(offset.zone.id());
+            row.name = utcName(offset.offsetSeconds) + u' ' + QString::fromLatin1(offset.zone.id());
             row.description = described(row);
             m_rows.push_back(std::move(row));
         }
@@ -240,7 +234,7 @@ DayPlan::Cell DayPlan::cellAt(const Row &row, const QDateTime &start) const
         else if (row.zone.isDaylightTime(start.addMSecs(-1)))
             cell.change = QStringLiteral("Umstellung auf Normalzeit");
         else
-            cell.change = QStringLiteral("Umstellung auf ") + offsetName(change.offsetFromUtc);
+            cell.change = QStringLiteral("Umstellung auf ") + utcName(change.offsetFromUtc);
     }
 
     cell.description = localtime::dayAndDate(local.date()) + QStringLiteral(", ")

@@ -1,5 +1,6 @@
 #include "search/german_search.h"
 
+#include "cldr/collation.h"
 #include "cldr/names.h"
 #include "data/country_codes.h"
 
@@ -43,46 +44,23 @@ QString suggestionDescription(const std::vector<Suggestion> &suggestions)
         .arg(lines.join(QStringLiteral(", ")));
 }
 
-GermanSearch::~GermanSearch()
-{
-    if (m_collator)
-        ucol_close(m_collator);
-}
-
-bool GermanSearch::open()
-{
-    if (!m_opened) {
-        m_opened = true;
-        UErrorCode status = U_ZERO_ERROR;
-        m_collator = ucol_open("de", &status);
-        if (U_FAILURE(status)) {
-            if (m_collator)
-                ucol_close(m_collator);
-            m_collator = nullptr;
-        } else {
-            ucol_setStrength(m_collator, UCOL_PRIMARY);
-        }
-    }
-    return m_collator != nullptr;
-}
-
 std::vector<Suggestion> GermanSearch::suggest(QStringView query, const QStringList &entries)
 {
     std::vector<Suggestion> found;
-    if (query.size() < kShortestQuery || query.size() > kLongestQuery || !open())
+    UCollator *collator = cldr::germanPrimaryCollator();
+    if (query.size() < kShortestQuery || query.size() > kLongestQuery || !collator)
         return found;
     // A query of nothing but what the comparison ignores (accents, blanks) has no primary weight:
     // its sort key starts with the end of the primary level.
     std::array<uint8_t, 4> key{};
-    ucol_getSortKey(m_collator, units(query), int32_t(query.size()), key.data(),
-                    int32_t(key.size()));
+    ucol_getSortKey(collator, units(query), int32_t(query.size()), key.data(), int32_t(key.size()));
     if (key[0] <= 1)
         return found;
 
     static const UChar kNothing[] = {u' '};
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UStringSearch, SearchCloser> search(usearch_openFromCollator(
-        units(query), int32_t(query.size()), kNothing, 1, m_collator, nullptr, &status));
+        units(query), int32_t(query.size()), kNothing, 1, collator, nullptr, &status));
     if (U_FAILURE(status) || !search)
         return found;
     for (const QString &entry : entries) {

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-struct UCollator;
 struct UStringSearch;
 
 namespace orbisco::search {
@@ -30,9 +29,9 @@ QString suggestionLine(const Suggestion &suggestion);
 // none.
 QString suggestionDescription(const std::vector<Suggestion> &suggestions);
 
-// The index entries whose country's German name (germanName, region_names.h) holds a query, as
-// ICU's German collator compares at primary strength: case and accents ignored, so that
-// "osterreich" finds Österreich. ICU's collator and the names are opened when first asked for.
+// The index entries whose country's German name (cldr/names.h) holds a query, as ICU's German
+// collation compares at primary strength (cldr/collation.h): case and accents ignored, so that
+// "osterreich" finds Österreich. The names are looked up when first asked for.
 class GermanSearch
 {
 public:
@@ -41,21 +40,12 @@ public:
     // Far longer than any country's name: a longer query is no name, and is not searched for.
     static constexpr qsizetype kLongestQuery = 256;
 
-    GermanSearch() = default;
-    ~GermanSearch();
-    GermanSearch(const GermanSearch &) = delete;
-    GermanSearch &operator=(const GermanSearch &) = delete;
-
     // At most five, in the order of the entries (each ending in its two-letter code). None for
     // a query shorter than three characters or longer than kLongestQuery, for one with nothing
     // to compare (only accents or blanks), and whenever ICU fails.
     std::vector<Suggestion> suggest(QStringView query, const QStringList &entries);
 
 private:
-    bool open();
-
-    UCollator *m_collator = nullptr;
-    bool m_opened = false;
     cldr::PerRegion<QString> m_names; // by code, empty where ICU has none
 };
 

@@ -78,11 +78,6 @@ QDate dayOf(const TypedTime &typed, QDate today)
     return today;
 }
 
-QString offsetText(int seconds)
-{
-    return QStringLiteral("UTC") + writtenOffset(seconds, OffsetForm::HoursAndMinutes);
-}
-
 // How a line names the clock it reads on, its offset then being offsetSeconds: "hier", "UTC",
 // "in Asia/Tokyo (UTC+09:00)".
 QString clockName(const Clock &clock, int offsetSeconds)
@@ -96,7 +91,7 @@ QString clockName(const Clock &clock, int offsetSeconds)
         break;
     }
     return QStringLiteral("in %1 (%2)")
-        .arg(QString::fromLatin1(clock.zone.id()), offsetText(offsetSeconds));
+        .arg(QString::fromLatin1(clock.zone.id()), utcName(offsetSeconds));
 }
 
 class Writer
@@ -167,7 +162,7 @@ public:
             const QDateTime after = instants.afterGap;
             const QString change = clock.zone.isDaylightTime(after)
                 ? QStringLiteral("Umstellung auf Sommerzeit")
-                : QStringLiteral("Umstellung auf ") + offsetText(clock.zone.offsetFromUtc(after));
+                : QStringLiteral("Umstellung auf ") + utcName(clock.zone.offsetFromUtc(after));
             add(lines, after,
                 read + clockName(clock, instants.offsetBeforeGap)
                     + QStringLiteral(" gibt es nicht (%1), also %2")

@@ -1,5 +1,7 @@
 #include "typedtime/typed_time.h"
 
+#include "cldr/collation.h"
+
 #include <unicode/locid.h>
 #include <unicode/tznames.h>
 #include <unicode/ucol.h>
@@ -12,32 +14,15 @@ namespace orbisco::typedtime {
 
 struct TimeReader::Icu
 {
-    UCollator *collator = nullptr;
     std::unique_ptr<icu::TimeZoneNames> names;
 
     Icu()
     {
         UErrorCode status = U_ZERO_ERROR;
-        collator = ucol_open("de", &status);
-        if (U_FAILURE(status)) {
-            if (collator)
-                ucol_close(collator);
-            collator = nullptr;
-        } else {
-            ucol_setStrength(collator, UCOL_PRIMARY); // case and accents ignored
-        }
-        status = U_ZERO_ERROR;
         names.reset(icu::TimeZoneNames::createInstance(icu::Locale::getGerman(), status));
         if (U_FAILURE(status))
             names.reset();
     }
-    ~Icu()
-    {
-        if (collator)
-            ucol_close(collator);
-    }
-    Icu(const Icu &) = delete;
-    Icu &operator=(const Icu &) = delete;
 };
 
 namespace {
@@ -229,9 +214,10 @@ QByteArray TimeReader::zoneNamed(const QString &place, const QList<QTimeZone> &z
     const auto same = [this, &typed](const QString &name) {
         if (name.isEmpty())
             return false;
-        if (!m_icu->collator)
+        UCollator *collator = cldr::germanPrimaryCollator();
+        if (!collator)
             return typed.compare(name, Qt::CaseInsensitive) == 0;
-        return ucol_strcoll(m_icu->collator, reinterpret_cast<const UChar *>(typed.utf16()),
+        return ucol_strcoll(collator, reinterpret_cast<const UChar *>(typed.utf16()),
                             int32_t(typed.size()), reinterpret_cast<const UChar *>(name.utf16()),
                             int32_t(name.size()))
             == UCOL_EQUAL;

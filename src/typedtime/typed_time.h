@@ -48,8 +48,8 @@ struct TypedTime
     bool operator==(const TypedTime &) const = default;
 };
 
-// Reads typed times, the places of the shown country's zones among them. ICU's German collator
-// and its German names of the zones' cities are opened when a text first names a place.
+// Reads typed times, the places of the shown country's zones among them. ICU's German names of
+// the zones' cities are opened when a text first names a place.
 class TimeReader
 {
 public:
@@ -66,7 +66,7 @@ public:
     std::optional<TypedTime> read(QStringView text, const QList<QTimeZone> &zones);
 
 private:
-    struct Icu; // ICU's German collator and names of the zones' cities, opened when first needed
+    struct Icu; // ICU's German names of the zones' cities, opened when first needed
 
     QByteArray zoneNamed(const QString &place, const QList<QTimeZone> &zones);
     const QString &cityName(const QByteArray &zone);
