@@ -22,10 +22,10 @@ namespace orbisco::planner {
 // local time there at the start of its hour ("23", "14:30", and at a local midnight the new day,
 // "Sa. 19.12."), what the hour is there (working time, its edges, or free, by the working day
 // and the country's weekend from the CLDR's week data and its public holidays), a change of the
-// clocks inside it, and
-// all of it for screen readers ("Fr. 18.12., 16:00 in Asia/Tokyo, Arbeitszeit"). The hours
-// that are working time in every row are said in one line. The column of the shown instant
-// follows the window's clock; a column, a key or a day step holds the shown instant there.
+// clocks inside it, and all of it for screen readers ("Fr. 18.12., 16:00 in Asia/Tokyo,
+// Arbeitszeit"). The hours that are working time in every row are said in one line. The column
+// of the shown instant follows the window's clock; a column, a key or a day step holds the shown
+// instant there.
 class DayPlan : public QAbstractTableModel
 {
     Q_OBJECT

@@ -7,7 +7,6 @@
 #include <unicode/ucol.h>
 #include <unicode/unistr.h>
 
-#include <array>
 #include <utility>
 
 namespace orbisco::typedtime {
@@ -211,7 +210,7 @@ QByteArray TimeReader::zoneNamed(const QString &place, const QList<QTimeZone> &z
         m_icu = std::make_unique<Icu>();
     // "los_angeles" names the zone as its id does: by its words.
     const QString typed = QString(place).replace(u'_', u' ');
-    const auto same = [this, &typed](const QString &name) {
+    const auto same = [&typed](const QString &name) {
         if (name.isEmpty())
             return false;
         UCollator *collator = cldr::germanPrimaryCollator();

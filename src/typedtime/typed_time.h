@@ -2,13 +2,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QTime>
 #include <QTimeZone>
-
-#include <QHash>
 
 #include <memory>
 #include <optional>
