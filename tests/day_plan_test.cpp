@@ -203,6 +203,23 @@ TEST_F(DayPlanTest, KiritimatiViewingPagoPago)
               u"Gemeinsame Arbeitszeit: 10:00–17:00 hier (09:00–16:00 in Pacific/Pago_Pago)"_s);
 }
 
+TEST_F(DayPlanTest, TheViewersOwnWeekendAndHolidays)
+{
+    // Jerusalem on Sunday 13 December 2026: a working day there (Israel's weekend is Friday and
+    // Saturday), though the world's weekend would make it free.
+    open(atUtc(2026, 12, 13, 8), "Asia/Jerusalem", u"JP"_s);
+    EXPECT_EQ(hour(0, 10), Hour::Working) << described(0, 10).toStdString();
+
+    // Berlin on Friday 25 December 2026, Christmas Day there but not in Japan: Berlin's hours
+    // free, the holiday named; Tokyo's 09:00 (Berlin's 01:00) working time.
+    open(atUtc(2026, 12, 25, 11), "Europe/Berlin", u"JP"_s);
+    EXPECT_EQ(hour(0, 10), Hour::Free);
+    EXPECT_TRUE(described(0, 10).contains(u", Feiertag ("_s)) << described(0, 10).toStdString();
+    EXPECT_TRUE(described(0, 10).contains(u"Weihnacht"_s)) << described(0, 10).toStdString();
+    EXPECT_EQ(hour(1, 1), Hour::Working) << described(1, 1).toStdString();
+    EXPECT_EQ(m_plan->together(), u"Keine gemeinsame Arbeitszeit an diesem Tag."_s);
+}
+
 TEST_F(DayPlanTest, AColumnOrAKeyHoldsTheShownInstant)
 {
     planner::DayPlan &plan = open(atUtc(2026, 12, 16, 11, 30), "Europe/Berlin", u"JM"_s);

@@ -94,6 +94,23 @@ TEST_F(WindowModelTest, SuggestionsWhereTheSearchFindsNothing)
     EXPECT_TRUE(model.suggestions().empty());
 }
 
+TEST_F(WindowModelTest, ATypedTimeSaysWhereTheViewerHasAHoliday)
+{
+    // Seen from Berlin, Japan shown: Christmas Day is a holiday in Germany, not in Japan;
+    // Monday 28 December neither.
+    m_now = QDateTime(QDate(2026, 12, 25), QTime(9, 0), Qt::UTC);
+    m_form = loadedForm(u"japan"_s);
+    m_model = std::make_unique<viewmodel::WindowModel>(
+        *m_form, [this] { return m_now; }, localtime::ZoneDirectory(),
+        facts::IsoCodes::systemFolder(), localtime::ViewerZone(QTimeZone("Europe/Berlin")));
+    m_model->start();
+    m_form->Text1.setText(u"heute 15 hier"_s);
+    EXPECT_EQ(m_model->hints().lines,
+              QStringList{u"Fr. 25.12., 15:00 hier – dort Fr. 23:00, Feiertag"_s});
+    m_form->Text1.setText(u"28.12. 15 hier"_s);
+    EXPECT_EQ(m_model->hints().lines, QStringList{u"Mo. 28.12., 15:00 hier – dort Mo. 23:00"_s});
+}
+
 TEST_F(WindowModelTest, TheChecksStandBesideTheirBoxes)
 {
     viewmodel::WindowModel &model = open(u"croatia"_s);

@@ -12,9 +12,7 @@ const CountryClock &ShownClocks::at(const ShownCountry &country, const QDateTime
     Key key{country.code, country.offset, instant};
     if (m_key == key)
         return m_clock;
-    static const QList<QTimeZone> kNoZones;
-    const QList<QTimeZone> &zones
-        = country.code.isEmpty() ? kNoZones : m_directory.zones(country.code);
+    const QList<QTimeZone> &zones = m_directory.zones(country.code);
     Viewpoint viewpoint{m_viewer.at(instant), {}, country.code};
     if (!country.code.isEmpty())
         viewpoint.weekend = m_weekends.of(country.code);
@@ -22,6 +20,13 @@ const CountryClock &ShownClocks::at(const ShownCountry &country, const QDateTime
                              m_days, viewpoint);
     m_key = std::move(key);
     return m_clock;
+}
+
+QString ShownClocks::viewerCountry(const std::optional<Here> &here)
+{
+    if (!here || here->zoneId.isEmpty())
+        return {};
+    return m_directory.places().countryOf(here->zoneId);
 }
 
 } // namespace orbisco::localtime

@@ -30,6 +30,9 @@ public:
     ZoneDirectory &directory() { return m_directory; }
     ViewerZone &viewer() { return m_viewer; }
     Weekends &weekends() { return m_weekends; }
+    // The country the viewer's zone lies in, by zone.tab, whose weekend and holidays are the
+    // viewer's; empty where only an offset is known or zone.tab places the zone nowhere.
+    QString viewerCountry(const std::optional<Here> &here);
 
 private:
     struct Key

@@ -25,6 +25,9 @@ ZoneDirectory::OpenZone ZoneDirectory::openingFrom(const QString &folder)
 
 const QList<QTimeZone> &ZoneDirectory::zones(const QString &code)
 {
+    static const QList<QTimeZone> kNone;
+    if (code.isEmpty())
+        return kNone;
     const auto found = m_zones.constFind(code);
     if (found != m_zones.cend())
         return *found;

@@ -31,7 +31,7 @@ public:
     explicit ZoneDirectory(OpenZone openZone = {}, QString zoneTab = ZonePlaces::systemFile());
 
     // The country's readable zones, by its current code from zone.tab, in the order of their ids;
-    // empty when it has none.
+    // empty when it has none, and for no country (an empty code), which reads nothing.
     const QList<QTimeZone> &zones(const QString &code);
     // The zones' places and countries, read from zone.tab when first asked for.
     const ZonePlaces &places();

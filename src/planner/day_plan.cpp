@@ -28,20 +28,20 @@ QString described(const Row &row)
     return row.name + QStringLiteral(". ") + holidays::noDataText(row.code);
 }
 
-QString hourName(DayPlan::Hour hour)
+} // namespace
+
+QString DayPlan::hourName(Hour hour)
 {
     switch (hour) {
-    case DayPlan::Hour::Working:
+    case Hour::Working:
         return QStringLiteral("Arbeitszeit");
-    case DayPlan::Hour::Edge:
+    case Hour::Edge:
         return QStringLiteral("Randzeit");
-    case DayPlan::Hour::Free:
+    case Hour::Free:
         break;
     }
     return QStringLiteral("frei");
 }
-
-} // namespace
 
 DayPlan::DayPlan(localtime::MinuteClock &clock, localtime::ShownClocks &clocks, QObject *parent)
     : QAbstractTableModel(parent)
@@ -89,8 +89,8 @@ void DayPlan::rebuild()
     const QDateTime shown = m_time.instant;
     m_rows.clear();
     m_hours.clear();
-    m_hourNames.clear();
-    m_hourDescriptions.clear();
+    m_columnNames.clear();
+    m_columnDescriptions.clear();
 
     // The viewer's row: its zone, or the offset that stands in for it; the week of its country
     // in zone.tab, or the world's.
@@ -100,8 +100,7 @@ void DayPlan::rebuild()
     hereRow.here = true;
     hereRow.zone = viewer.clockAt(shown).value_or(QTimeZone::utc());
     hereRow.name = QStringLiteral("Hier (%1)").arg(here ? here->name : QStringLiteral("UTC"));
-    if (here && !here->zoneId.isEmpty())
-        hereRow.code = m_clocks.directory().places().countryOf(here->zoneId);
+    hereRow.code = m_clocks.viewerCountry(here);
     hereRow.weekend = hereRow.code.isEmpty() ? localtime::WeekDays::ofWorld()
                                              : m_clocks.weekends().of(hereRow.code);
     hereRow.description = described(hereRow);
@@ -125,15 +124,15 @@ void DayPlan::rebuild()
          at = at.addMSecs(kMsecsPerHour))
         m_hours.push_back(at);
     for (const QDateTime &at : m_hours)
-        m_hourNames.push_back(at.toTimeZone(hereRow.zone).toString(QStringLiteral("HH")));
+        m_columnNames.push_back(at.toTimeZone(hereRow.zone).toString(QStringLiteral("HH")));
     for (size_t i = 0; i < m_hours.size(); ++i) {
         // The hour the clock goes back over comes twice: told apart by the time it keeps.
-        const bool twice = std::ranges::count(m_hourNames, m_hourNames[i]) > 1;
-        m_hourDescriptions.push_back(!twice ? m_hourNames[i]
-                                            : m_hourNames[i]
-                                             + (hereRow.zone.isDaylightTime(m_hours[i])
-                                                    ? QStringLiteral(" Sommerzeit")
-                                                    : QStringLiteral(" Normalzeit")));
+        const bool twice = std::ranges::count(m_columnNames, m_columnNames[i]) > 1;
+        m_columnDescriptions.push_back(!twice ? m_columnNames[i]
+                                              : m_columnNames[i]
+                                               + (hereRow.zone.isDaylightTime(m_hours[i])
+                                                      ? QStringLiteral(" Sommerzeit")
+                                                      : QStringLiteral(" Normalzeit")));
     }
 
     // The shown country's offsets at the shown instant, each by the first of its zones.
@@ -299,10 +298,10 @@ QVariant DayPlan::headerData(int section, Qt::Orientation orientation, int role)
             return {};
         switch (role) {
         case Qt::DisplayRole:
-            return m_hourNames[size_t(section)];
+            return m_columnNames[size_t(section)];
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
-            return m_hourDescriptions[size_t(section)];
+            return m_columnDescriptions[size_t(section)];
         case ShownRole:
             return section == m_shownColumn;
         default:

@@ -31,8 +31,10 @@ class DayPlan : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    // What an hour is where a row's clock shows it.
+    // What an hour is where a row's clock shows it, and its name: "Arbeitszeit", "Randzeit",
+    // "frei".
     enum class Hour { Free, Edge, Working };
+    static QString hourName(Hour hour);
     enum Role {
         HourRole = Qt::UserRole + 1, // the Hour, as an int
         ChangeRole,                  // "Umstellung auf Sommerzeit"; empty for none
@@ -113,8 +115,8 @@ private:
     QDate m_day;
     QDateTime m_dayEnd;
     std::vector<QDateTime> m_hours; // each column's first instant
-    std::vector<QString> m_hourNames;
-    std::vector<QString> m_hourDescriptions;
+    std::vector<QString> m_columnNames;
+    std::vector<QString> m_columnDescriptions;
     std::vector<Row> m_rows;
     std::vector<std::vector<Cell>> m_cells; // by row, then column
     int m_shownColumn = -1;

@@ -113,20 +113,15 @@ void WindowModel::offer()
     const QString &text = m_form.Text1.Text();
     const QString &code = m_form.shownCountry().code;
     localtime::ShownClocks &clocks = *m_clocks;
-    static const QList<QTimeZone> kNoZones;
-    const QList<QTimeZone> &zones = code.isEmpty() ? kNoZones : clocks.directory().zones(code);
+    const QList<QTimeZone> &zones = clocks.directory().zones(code);
     ListHints hints;
     if (const std::optional<typedtime::TypedTime> typed = m_timeReader.read(text, zones)) {
         const QDateTime now = m_clock.now();
         m_suggestions.clear();
-        // The viewer's holidays are those of the country its zone lies in.
-        const std::optional<localtime::Here> here = clocks.viewer().at(now);
-        const QString hereCode
-            = here ? clocks.directory().places().countryOf(here->zoneId) : QString();
-        m_timeLines
-            = typedtime::timeLines(*typed,
-                                   {now, clocks.viewer().clockAt(now), hereCode, code, zones,
-                                    qint64(localtime::MinuteClock::kLongestShift) * 3600});
+        m_timeLines = typedtime::timeLines(
+            *typed,
+            {now, clocks.viewer().clockAt(now), clocks.viewerCountry(clocks.viewer().at(now)), code,
+             zones, qint64(localtime::MinuteClock::kLongestShift) * 3600});
         hints.heading = QStringLiteral("Zeit:");
         for (const typedtime::TimeLine &line : m_timeLines.lines)
             hints.lines << line.text;

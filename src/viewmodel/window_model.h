@@ -59,8 +59,8 @@ struct ListHints
 // clock and what follows it and the shown country (the local time, the checks beside the boxes,
 // the country on the map), the map's model, what the empty list offers (suggestions by German
 // name, the readings of a typed time), the keys and the wheel that move the shown time, and
-// start-up. The window builds its widgets, binds them to what
-// this hands out, and forwards input to it; what a widget shows or says is decided here.
+// start-up. The window builds its widgets, binds them to what this hands out, and forwards input
+// to it; what a widget shows or says is decided here.
 class WindowModel : public QObject
 {
     Q_OBJECT

@@ -17,18 +17,18 @@ namespace orbisco::ui {
 namespace {
 
 // A legend's entry: a swatch of the hour's colour, framed, and its name in words.
-QWidget *legendEntry(int hour, const QString &name, QWidget *parent)
+QWidget *legendEntry(planner::DayPlan::Hour hour, QWidget *parent)
 {
     auto *entry = new QWidget(parent);
     auto *layout = new QHBoxLayout(entry);
     layout->setContentsMargins(0, 0, 8, 0);
     const int side = entry->fontMetrics().height();
     QPixmap swatch(side, side);
-    swatch.fill(PlannerTable::colourOf(hour));
+    swatch.fill(PlannerTable::colourOf(int(hour)));
     QPainter(&swatch).drawRect(0, 0, side - 1, side - 1);
     auto *colour = new QLabel(entry);
     colour->setPixmap(swatch);
-    auto *text = new QLabel(name, entry);
+    auto *text = new QLabel(planner::DayPlan::hourName(hour), entry);
     text->setBuddy(colour);
     layout->addWidget(colour);
     layout->addWidget(text);
@@ -68,10 +68,8 @@ PlannerWindow::PlannerWindow(planner::DayPlan &plan, QWidget *parent)
     days->addWidget(m_forward);
     days->addStretch();
     using enum planner::DayPlan::Hour;
-    for (const auto &[hour, name] :
-         {std::pair{Working, QStringLiteral("Arbeitszeit")},
-          std::pair{Edge, QStringLiteral("Randzeit")}, std::pair{Free, QStringLiteral("frei")}})
-        days->addWidget(legendEntry(int(hour), name, this));
+    for (const planner::DayPlan::Hour hour : {Working, Edge, Free})
+        days->addWidget(legendEntry(hour, this));
 
     // The working day: whole hours, the start before the end, which the boxes see to.
     auto *hours = new QHBoxLayout;
